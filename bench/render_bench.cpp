@@ -16,7 +16,6 @@
 #include "output/aufzeichnung.h"
 #include "output/pdfausgabe.h"
 #include "output/tpdf.h"
-#include "text/zahlen.h"
 
 namespace {
 
@@ -53,7 +52,6 @@ double sekunden(F f) {
 
 int main(int argc, char** argv) {
     const int groesste = argc > 1 ? std::atoi(argv[1]) : 10000;
-    tolvek::setdecimalseparator(',');
     const auto ordner = std::filesystem::temp_directory_path() / "tolvek-render-bench";
     std::filesystem::create_directories(ordner);
     std::unique_ptr<tolvek::TPDF> pdf;

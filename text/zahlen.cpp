@@ -1,13 +1,8 @@
 #include "text/zahlen.h"
 
-#include <langinfo.h>
-#include <locale.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -17,49 +12,6 @@
 namespace tolvek {
 
 namespace {
-
-// The locale name that decides LC_NUMERIC, in the order the C library consults the
-// environment: LC_ALL, then LC_NUMERIC, then LANG.
-std::string numericlocalename() {
-    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-        const char* wert = std::getenv(variable);
-        if (wert != nullptr && *wert != '\0') {
-            return wert;
-        }
-    }
-    return "C";
-}
-
-bool ohneregionalewahl(const std::string& name) {
-    // "C.UTF-8" and its spellings only add a character set to C: still no regional choice.
-    return name == "C" || name == "POSIX" || name.rfind("C.", 0) == 0;
-}
-
-char separatorausdemlocale() {
-    const std::string name = numericlocalename();
-    if (ohneregionalewahl(name)) {
-        return ',';
-    }
-    // A locale object of its own: the process's global locale stays as it is.
-    locale_t loc = newlocale(LC_NUMERIC_MASK, name.c_str(), static_cast<locale_t>(nullptr));
-    if (loc == static_cast<locale_t>(nullptr)) {
-        return '.';
-    }
-    const char* radix = nl_langinfo_l(RADIXCHAR, loc);
-    // A separator of more than one byte (some locales use a Unicode character) can't be
-    // held in the one byte the number texts use.
-    const char c = (radix != nullptr && std::strlen(radix) == 1) ? radix[0] : '.';
-    freelocale(loc);
-    return c;
-}
-
-char& separator() {
-    static char c = separatorausdemlocale();
-    return c;
-}
-
-// Read when the program starts, before anything can parse or write a number.
-[[maybe_unused]] const char beimstart = separator();
 
 [[noreturn]] void keinezahl(const Text& s) {
     throw EConvertError("'" + s + "' ist kein gültiger Gleitkommawert");
@@ -92,18 +44,6 @@ long groessenordnung(std::string_view ganz, std::string_view bruch, std::string_
 }
 
 }  // namespace
-
-char decimalseparator() {
-    return separator();
-}
-
-void setdecimalseparator(char c) {
-    separator() = c;
-}
-
-void readdecimalseparator() {
-    separator() = separatorausdemlocale();
-}
 
 double parsenumber(const Text& s) {
     // A NUL byte ends the text; the message still shows everything that was passed in.

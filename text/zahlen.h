@@ -5,12 +5,11 @@
 
 namespace tolvek {
 
-// The process-wide decimal symbol: the decimal point of the user's LC_NUMERIC locale, read at
-// start ("," where that locale is C or POSIX, that is where no regional choice was made).
-char decimalseparator();
-void setdecimalseparator(char c);
-// Reads the separator afresh from the environment's locale (what the program does at start).
-void readdecimalseparator();
+// The decimal symbol of every amount text: the document is German, so it is "," whatever the
+// machine's regional setting, and an invoice reads and prints the same under any locale.
+constexpr char decimalseparator() {
+    return ',';
+}
 
 // Spaces, optional sign, digits, optional separator and digits, optional exponent, spaces;
 // anything else raises EConvertError. A NUL byte ends the text.

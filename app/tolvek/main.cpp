@@ -3,7 +3,6 @@
 #include "app/tolvek/anwendung.h"
 #include "app/tolvek/fenster.h"
 #include "app/tolvek/qtumgebung.h"
-#include "text/zahlen.h"
 
 int main(int argc, char** argv) {
     // The program reads no arguments of its own and lets the toolkit see none either: the
@@ -12,7 +11,6 @@ int main(int argc, char** argv) {
     int qtargc = 1;
     char* qtargv[] = {argv[0], nullptr};
 
-    tolvek::readdecimalseparator();
     tolvek::QtUmgebung umgebung;
     tolvek::Anwendung anwendung(qtargc, qtargv, umgebung);
 

@@ -4,7 +4,6 @@
 
 #include "app/tolvek/anwendung.h"
 #include "tests/app/testumgebung.h"
-#include "text/zahlen.h"
 
 int main(int argc, char** argv) {
     // Headless unless the caller chose a platform (test discovery runs without ctest's
@@ -13,8 +12,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     testing::InitGoogleTest(&argc, argv);
-    // The layout turns "." into "," before converting, as on the desktops it was made for.
-    tolvek::setdecimalseparator(',');
     tolvek::Anwendung anwendung(argc, argv, testumgebung());
     return RUN_ALL_TESTS();
 }

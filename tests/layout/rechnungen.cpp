@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include "layout/renderlauf.h"
-#include "text/zahlen.h"
 
 namespace tolvek::test {
 
@@ -136,7 +135,6 @@ std::string Rechnung::xml() const {
 }
 
 Aufzeichnung rendereaufzeichnung(const Text& pfad, bool langtext) {
-    setdecimalseparator(',');
     Aufzeichnung a;
     Hauptfelder felder;
     rendere(felder, pfad, langtext, a);

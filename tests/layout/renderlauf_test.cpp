@@ -10,7 +10,6 @@
 #include "layout/steuersatz.h"
 #include "rechnungen.h"
 #include "text/fehler.h"
-#include "text/zahlen.h"
 
 namespace tolvek::test {
 namespace {
@@ -73,7 +72,6 @@ TEST(Renderlauf, PdfNebenDerERechnung) {
     Rechnung r = Rechnung::mitposten(2);
     r.nummer = "RE/2024/001";
     const Text pfad = schreibe(ordner, "rechnung.xml", r.xml());
-    setdecimalseparator(',');
     Aufzeichnung a;
     Hauptfelder felder;
     felder.blocknr = 7;
@@ -93,7 +91,6 @@ TEST(Renderlauf, PdfNebenDerERechnung) {
 TEST(Renderlauf, FehlendeDateiOeffnetNichts) {
     const std::string ordner = scratchordner();
     const Text pfad = ordner + "/fehlt.xml";
-    setdecimalseparator(',');
     Aufzeichnung a;
     Hauptfelder felder;
     try {
@@ -114,21 +111,18 @@ TEST(Renderlauf, BetragOhneZahl) {
     const std::string ordner = scratchordner();
     struct Fall {
         const char* name;
-        char trenner;
         Text betrag;
         Text meldung;
     };
     const std::vector<Fall> faelle = {
-        {"two full stops", ',', "1.234.56", "'1,234,56' ist kein g\xC3\xBCltiger Gleitkommawert"},
-        {"empty", ',', "", "'' ist kein g\xC3\xBCltiger Gleitkommawert"},
-        {"full stop as separator", '.', "10.00", "'10,00' ist kein g\xC3\xBCltiger Gleitkommawert"},
+        {"two full stops", "1.234.56", "'1,234,56' ist kein g\xC3\xBCltiger Gleitkommawert"},
+        {"empty", "", "'' ist kein g\xC3\xBCltiger Gleitkommawert"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         Rechnung r = Rechnung::mitposten(2);
         r.posten[1].betrag = f.betrag;
         const Text pfad = schreibe(ordner, "r.xml", r.xml());
-        setdecimalseparator(f.trenner);
         Aufzeichnung a;
         Hauptfelder felder;
         try {
@@ -137,7 +131,6 @@ TEST(Renderlauf, BetragOhneZahl) {
         } catch (const EConvertError& e) {
             EXPECT_EQ(Text(e.what()), f.meldung);
         }
-        setdecimalseparator(',');
         EXPECT_TRUE(enthaelt(a, "Artikel 1"));  // the row of the failing item is placed
         EXPECT_FALSE(enthaelt(a, "Nettosumme"));
         EXPECT_EQ(a.abschluesse(), 0);

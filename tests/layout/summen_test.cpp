@@ -6,7 +6,6 @@
 
 #include "layout/renderzustand.h"
 #include "rechnungen.h"
-#include "text/zahlen.h"
 
 namespace tolvek::test {
 namespace {
@@ -172,7 +171,6 @@ TEST(Summen, PlatzFuerDieSummen) {
 // The room test itself, on the section alone: ypos 205 keeps the totals on the page, 206
 // opens a new one whose closing rule lies at 15 and "Nettosumme" at 25.
 TEST(Summen, GrenzeDesPlatzes) {
-    setdecimalseparator(',');
     for (const int y : {205, 206}) {
         SCOPED_TRACE("ypos " + std::to_string(y));
         Aufzeichnung a;

@@ -17,7 +17,6 @@
 #include "pdfpruefung.h"
 #include "tests/layout/rechnungen.h"
 #include "text/fehler.h"
-#include "text/zahlen.h"
 
 namespace tolvek::test {
 namespace {
@@ -76,7 +75,6 @@ void pruefedruck(const Aufzeichnung& erwartet, const Pdf& pdf, QPrinter& drucker
 
 TEST(Drucker, PositionenBeiJederAufloesung) {
     const std::string ordner = scratchordner();
-    setdecimalseparator(',');
     Rechnung r = Rechnung::mitposten(17);
     const Text rechnung = schreibe(ordner, "r.xml", r.xml());
     const Aufzeichnung erwartet = rendereaufzeichnung(rechnung);
@@ -131,7 +129,6 @@ TEST(Drucker, EinzelnePlatzierung) {
 // (M4).
 TEST(Drucker, FehlgeschlagenerLaufBrichtAb) {
     const std::string ordner = scratchordner();
-    setdecimalseparator(',');
     Rechnung kaputt = Rechnung::mitposten(3);
     kaputt.posten[2].betrag = "x";
     const Text rechnung = schreibe(ordner, "k.xml", kaputt.xml());

@@ -14,7 +14,6 @@
 #include "pdfpruefung.h"
 #include "tests/layout/rechnungen.h"
 #include "text/fehler.h"
-#include "text/zahlen.h"
 
 namespace tolvek::test {
 namespace {
@@ -61,7 +60,6 @@ TEST(Korpus, JedeRechnungWirdPdfOderBekannterFehler) {
         FAIL() << "no sample e-invoices in " << TOLVEK_CORPUS_DIR;
     }
     const std::string ordner = scratchordner();
-    setdecimalseparator(',');
     std::unique_ptr<TPDF> pdf;  // one library instance for all, as in the programs
     std::map<std::string, std::vector<std::string>> fehler;
     int pdfs = 0;

@@ -14,7 +14,6 @@
 #include "pdfpruefung.h"
 #include "tests/layout/rechnungen.h"
 #include "text/fehler.h"
-#include "text/zahlen.h"
 
 namespace tolvek::test {
 namespace {
@@ -224,7 +223,6 @@ TEST(TolvekRender, BibliothekFehlt) {
 // run writes a document of its own pages only (M4).
 TEST(PdfRender, FehlgeschlagenerLaufHinterlaesstNichts) {
     const std::string ordner = scratchordner();
-    setdecimalseparator(',');
     Rechnung kaputt = Rechnung::mitposten(20);
     kaputt.nummer = "KAPUTT";
     kaputt.posten[19].betrag = "x";

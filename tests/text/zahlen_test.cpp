@@ -1,5 +1,5 @@
-// Number texts: the grammar of parsenumber, the rounding of formatamount, and where the
-// decimal separator comes from.
+// Number texts: the grammar of parsenumber, the rounding of formatamount, and that neither
+// follows the regional setting.
 
 #include <gtest/gtest.h>
 #include <locale.h>
@@ -17,16 +17,6 @@ namespace tolvek {
 namespace {
 
 using namespace std::string_literals;
-
-// Sets the separator for one test and puts the old one back.
-class MitSeparator {
-  public:
-    explicit MitSeparator(char c) : alt_(decimalseparator()) { setdecimalseparator(c); }
-    ~MitSeparator() { setdecimalseparator(alt_); }
-
-  private:
-    char alt_;
-};
 
 struct Zahl {
     Text s;
@@ -49,7 +39,6 @@ void pruefe(const Zahl& f) {
 }
 
 TEST(Parsenumber, GrammarWithComma) {
-    MitSeparator komma(',');
     const Zahl faelle[] = {
         {"19,00", 19.0},
         {"  7,5  ", 7.5},
@@ -96,18 +85,7 @@ TEST(Parsenumber, GrammarWithComma) {
     }
 }
 
-TEST(Parsenumber, GrammarWithFullStop) {
-    MitSeparator punkt('.');
-    // Every amount text of the layout that holds a "," fails to parse.
-    const Zahl faelle[] = {
-        {"1.5", 1.5}, {" -.25 ", -0.25}, {"1,5", std::nullopt}, {"19,00", std::nullopt}};
-    for (const Zahl& f : faelle) {
-        pruefe(f);
-    }
-}
-
 TEST(Formatamount, RoundsHalfAwayFromZeroAtTwoDecimalsOrTenDigits) {
-    MitSeparator komma(',');
     struct Fall {
         double x;
         const char* erwartet;
@@ -147,7 +125,6 @@ TEST(Formatamount, RoundsHalfAwayFromZeroAtTwoDecimalsOrTenDigits) {
 }
 
 TEST(Formatamount, ScientificFromTenIntegerDigitsOn) {
-    MitSeparator komma(',');
     EXPECT_EQ(formatamount(1e10), "1E+10");
     EXPECT_EQ(formatamount(9999999999.996), "1E+10");  // the carry adds the eleventh digit
     EXPECT_EQ(formatamount(1.5e15), "1,5E+15");
@@ -156,14 +133,7 @@ TEST(Formatamount, ScientificFromTenIntegerDigitsOn) {
     EXPECT_EQ(formatamount(1e300), "1E+300");
 }
 
-TEST(Formatamount, UsesTheSeparator) {
-    MitSeparator punkt('.');
-    EXPECT_EQ(formatamount(19), "19.00");
-    EXPECT_EQ(formatamount(-0.5), "-0.50");
-}
-
 TEST(Formatamount, ParsesBackToTheRoundedValue) {
-    MitSeparator komma(',');
     // Whatever is written with two decimals reads back within half a cent.
     for (double x = -1000.0; x <= 1000.0; x += 0.37) {
         const double y = parsenumber(formatamount(x));
@@ -171,40 +141,8 @@ TEST(Formatamount, ParsesBackToTheRoundedValue) {
     }
 }
 
-// Sets the locale variables of the environment for one test and puts them back.
-class Umgebung {
-  public:
-    Umgebung(const char* all, const char* numeric, const char* lang) : alt_(decimalseparator()) {
-        for (const char* n : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-            const char* w = std::getenv(n);
-            gesichert_.push_back(w ? std::optional<std::string>(w) : std::nullopt);
-        }
-        setze("LC_ALL", all);
-        setze("LC_NUMERIC", numeric);
-        setze("LANG", lang);
-    }
-    ~Umgebung() {
-        const char* namen[] = {"LC_ALL", "LC_NUMERIC", "LANG"};
-        for (std::size_t i = 0; i < 3; ++i) {
-            setze(namen[i], gesichert_[i] ? gesichert_[i]->c_str() : nullptr);
-        }
-        setdecimalseparator(alt_);
-    }
-
-  private:
-    static void setze(const char* name, const char* wert) {
-        if (wert) {
-            ::setenv(name, wert, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    char alt_;
-    std::vector<std::optional<std::string>> gesichert_;
-};
-
 bool installiert(const char* name) {
-    locale_t loc = newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(nullptr));
+    locale_t loc = newlocale(LC_ALL_MASK, name, static_cast<locale_t>(nullptr));
     if (loc == static_cast<locale_t>(nullptr)) {
         return false;
     }
@@ -212,52 +150,20 @@ bool installiert(const char* name) {
     return true;
 }
 
-TEST(Decimalseparator, FromTheEnvironmentsNumericLocale) {
-    struct Fall {
-        const char* name;
-        const char* all;
-        const char* numeric;
-        const char* lang;
-        char erwartet;
-    };
-    const Fall faelle[] = {
-        {"nothing set", nullptr, nullptr, nullptr, ','},
-        {"empty values", "", "", "", ','},
-        {"C", "C", nullptr, nullptr, ','},
-        {"POSIX", "POSIX", nullptr, nullptr, ','},
-        {"C.UTF-8", nullptr, nullptr, "C.UTF-8", ','},
-        {"locale that is not there", "xx_YY.nirgends", nullptr, nullptr, '.'},
-        {"LC_NUMERIC before LANG", nullptr, "C", "xx_YY.nirgends", ','},
-        {"LC_ALL before LC_NUMERIC", "xx_YY.nirgends", "C", nullptr, '.'},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
-        Umgebung u(f.all, f.numeric, f.lang);
-        setdecimalseparator('?');
-        readdecimalseparator();
-        EXPECT_EQ(decimalseparator(), f.erwartet);
-    }
-}
-
-TEST(Decimalseparator, RegionalLocalesLeaveTheGlobalLocaleAlone) {
-    const std::string vorher = setlocale(LC_NUMERIC, nullptr);
-    bool geprueft = false;
-    for (const auto& [name, erwartet] :
-         {std::pair{"de_DE.UTF-8", ','}, std::pair{"en_US.UTF-8", '.'},
-          std::pair{"en_GB.UTF-8", '.'}}) {
+// The document is German: a regional setting whose decimal mark is "." changes nothing.
+TEST(Zahlen, GleichUnterJedemLocale) {
+    const std::string vorher = setlocale(LC_ALL, nullptr);
+    for (const char* name : {"C", "C.UTF-8", "en_US.UTF-8", "en_GB.UTF-8", "de_DE.UTF-8"}) {
         if (!installiert(name)) {
             continue;
         }
         SCOPED_TRACE(name);
-        Umgebung u(name, nullptr, nullptr);
-        readdecimalseparator();
-        EXPECT_EQ(decimalseparator(), erwartet);
-        geprueft = true;
+        ASSERT_NE(setlocale(LC_ALL, name), nullptr);
+        EXPECT_EQ(parsenumber("11,78"), 11.78);
+        EXPECT_EQ(formatamount(2180.0), "2180,00");
+        pruefe({"11.78", std::nullopt});
     }
-    EXPECT_EQ(setlocale(LC_NUMERIC, nullptr), vorher);
-    if (!geprueft) {
-        GTEST_SKIP() << "no regional locale installed";
-    }
+    setlocale(LC_ALL, vorher.c_str());
 }
 
 }  // namespace
