@@ -1,12 +1,40 @@
 // The render run: the state every section shares, the sections in their order, the completion.
 #include "layout/renderlauf.h"
 
+#include <filesystem>
+
 #include "layout/belegname.h"
+#include "layout/belegvergabe.h"
 #include "layout/renderzustand.h"
 
 namespace tolvek {
 
-Text rendere(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgabe& ausgabe) {
+namespace {
+
+// Has the sink write the document to the path the vergabe hands out; a path that ends up
+// unwritten is handed back.
+Text schliesseab(Ausgabe& ausgabe, const Text& ziel, Belegvergabe* vergabe) {
+    if (vergabe == nullptr) {
+        return ausgabe.abschliessen(ziel);
+    }
+    const Text pdfpfad = vergabe->vergib(ziel);
+    Text geschrieben;
+    try {
+        geschrieben = ausgabe.abschliessen(pdfpfad);
+    } catch (...) {
+        vergabe->freigeben(pdfpfad);
+        throw;
+    }
+    if (geschrieben.empty()) {
+        vergabe->freigeben(pdfpfad);
+    }
+    return geschrieben;
+}
+
+}  // namespace
+
+Text rendere(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgabe& ausgabe,
+             Belegvergabe* vergabe) {
     felder.dateiname = pfad;
     felder.wertnr = 1;
     felder.blocknr = 1;
@@ -18,10 +46,10 @@ Text rendere(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgabe& ausg
 
         // The invoice number as read names the file, made safe for a file name; the file
         // always lands beside the e-invoice.
-        const Text name = belegname(z.rechnungsnr);
-        const Text geschrieben = ausgabe.abschliessen(belegpfad(pfad, name));
+        const Text geschrieben =
+            schliesseab(ausgabe, belegpfad(pfad, belegname(z.rechnungsnr)), vergabe);
         if (!geschrieben.empty()) {
-            felder.dateiname = name;
+            felder.dateiname = std::filesystem::path(geschrieben).filename().native();
         }
         return geschrieben;
     } catch (...) {

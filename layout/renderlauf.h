@@ -8,6 +8,8 @@
 
 namespace tolvek {
 
+class Belegvergabe;
+
 // The fields of the main window that a render run reads and writes. The window derives from
 // this, so the fields carry their names there; tolvek-render keeps one of its own.
 struct Hauptfelder {
@@ -18,9 +20,11 @@ struct Hauptfelder {
 
 // Renders the e-invoice at pfad onto ausgabe: header and party blocks, line items with page
 // switches, totals, the last footer, then the completion. The PDF goes into the e-invoice's
-// folder as "Beleg-" + invoice number + ".pdf". Returns the path of the written PDF, or the empty
-// text for printer output. Any error ends the run; the output is discarded and the error
-// passed on.
-Text rendere(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgabe& ausgabe);
+// folder as "Beleg-" + invoice number + ".pdf"; with a vergabe, a path that an earlier run of the
+// same vergabe wrote is not used again (the PDF gets " (2)", " (3)", ...). Returns the path of
+// the written PDF, or the empty text for printer output. Any error ends the run; the output is
+// discarded and the error passed on.
+Text rendere(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgabe& ausgabe,
+             Belegvergabe* vergabe = nullptr);
 
 }  // namespace tolvek

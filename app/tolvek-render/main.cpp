@@ -15,12 +15,12 @@
 #include <QPrinterInfo>
 
 #include "aufruf.h"
+#include "layout/belegvergabe.h"
 #include "layout/renderlauf.h"
 #include "output/ausgabe.h"
 #include "output/druckerausgabe.h"
 #include "output/pdfausgabe.h"
 #include "output/tpdf.h"
-#include "text/zahlen.h"
 
 namespace {
 
@@ -53,6 +53,8 @@ class Fortschritt {
 template <typename Ausgabemacher>
 int rendereall(const tolvek::Aufruf& aufruf, Ausgabemacher neueausgabe) {
     int status = 0;
+    // One call never replaces a PDF it wrote itself; one left by an earlier call is updated.
+    tolvek::Belegvergabe vergabe;
     Fortschritt fortschritt(aufruf.dateien.size());
     for (std::size_t i = 0; i < aufruf.dateien.size(); ++i) {
         const std::string& datei = aufruf.dateien[i];
@@ -60,7 +62,8 @@ int rendereall(const tolvek::Aufruf& aufruf, Ausgabemacher neueausgabe) {
         tolvek::Hauptfelder felder;
         try {
             auto ausgabe = neueausgabe();
-            const tolvek::Text pfad = tolvek::rendere(felder, datei, aufruf.langtext, *ausgabe);
+            const tolvek::Text pfad =
+                tolvek::rendere(felder, datei, aufruf.langtext, *ausgabe, &vergabe);
             fortschritt.loesche();
             if (!pfad.empty()) {
                 std::cout << pfad << '\n' << std::flush;
@@ -113,7 +116,6 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    tolvek::readdecimalseparator();
     if (aufruf.drucker) {
         return druckeall(aufruf, argc, argv);
     }

@@ -1,0 +1,30 @@
+#pragma once
+// The PDF paths one call has written, so that a later e-invoice of the same call never replaces
+// one of them: invoices of different suppliers often share a number.
+
+#include <mutex>
+#include <set>
+
+#include "text/text.h"
+
+namespace tolvek {
+
+// "Beleg-1.pdf" as its n-th copy: "Beleg-1 (n).pdf".
+Text nummeriert(const Text& pdfpfad, int n);
+
+class Belegvergabe {
+  public:
+    // The path a PDF meant for pdfpfad gets: pdfpfad itself when no earlier file of this call
+    // took it, else the first free numbered copy. The path counts as taken from now on; a run
+    // whose PDF is then not written hands it back with freigeben.
+    Text vergib(const Text& pdfpfad);
+    void freigeben(const Text& pfad);
+
+  private:
+    static Text schluessel(const Text& pfad);
+
+    std::mutex schutz_;  // renders of one call may run side by side
+    std::set<Text> vergeben_;
+};
+
+}  // namespace tolvek
