@@ -1,4 +1,5 @@
 // The top of the first page: invoice data, letterhead, customer address, title, table header.
+#include <algorithm>
 #include <cstdint>
 
 #include "layout/renderzustand.h"
@@ -10,6 +11,12 @@ namespace {
 // YYYY-MM-DD as DD.MM.YYYY; an absent date gives "..", a time-zone suffix is ignored.
 Text datumstext(const Text& t) {
     return copytext(t, 9, 2) + "." + copytext(t, 6, 2) + "." + copytext(t, 1, 4);
+}
+
+// A currency code as the amounts' attribute can carry it: exactly three capitals A-Z.
+bool istwaehrungscode(const Text& t) {
+    return t.size() == 3 &&
+           std::all_of(t.begin(), t.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
 constexpr int32_t kLabelX = 115;
@@ -44,7 +51,11 @@ void rechnungsdaten(Renderzustand& z, const Text& lieferant, const Text& kontakt
     datenzeile(z, "Rechnungsdatum:", datumstext(z.block("cbc:IssueDate")));
     datenzeile(z, "Lieferdatum:", datumstext(z.block("cbc:ActualDeliveryDate")));
     datenzeile(z, "F\xE4lligkeit:", datumstext(z.block("cbc:DueDate")));
-    datenzeile(z, "W\xE4hrung:", z.block("cbc:DocumentCurrencyCode"));
+    const Text waehrung = z.block("cbc:DocumentCurrencyCode");
+    datenzeile(z, "W\xE4hrung:", waehrung);
+    if (istwaehrungscode(waehrung)) {
+        z.waehrung = waehrung;
+    }
     datenzeilewennda(z, "Leitweg:", z.block("cbc:BuyerReference"));
     datenzeilewennda(z,
                      "Ansprechpartner:", z.wert(z.wert(lieferant, "cac:AddressLine"), "cbc:Line"));
@@ -62,7 +73,8 @@ void rechnungsdaten(Renderzustand& z, const Text& lieferant, const Text& kontakt
     datenzeilewennda(
         z, "Handelsregister:", z.wert(z.wert(lieferant, "cac:PartyLegalEntity"), "cbc:CompanyID"));
 
-    z.absiban = z.wert(z.block("cac:PaymentMeans"), "cbc:ID");
+    // The payee's account; a direct debit has none, and its first cbc:ID is the mandate's.
+    z.absiban = z.wert(z.wert(z.block("cac:PaymentMeans"), "cac:PayeeFinancialAccount"), "cbc:ID");
     datenzeilewennda(z, "IBAN:", z.absiban);
     datenzeilewennda(z, "Tel. Kunde:", z.wert(kontakt, "cbc:Telephone"));
 

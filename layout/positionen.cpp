@@ -71,17 +71,15 @@ Text postenzeile(Renderzustand& z, const Text& posten, Text& posmwst, Text& betr
     z.drucke(125, z.ypos, posmwst);
 
     // The gross base amount of the price wins over the net price; an empty one is placed too.
-    Text preis =
-        dezimalkomma(z.wert(posten, "cbc:BaseAmount currencyID=\"EUR\"", "cbc:BaseAmount"));
+    Text preis = dezimalkomma(z.wert(posten, z.betragsname("cbc:BaseAmount"), "cbc:BaseAmount"));
     z.drucke(145, z.ypos, preis);
     if (preis.empty()) {
-        preis =
-            dezimalkomma(z.wert(posten, "cbc:PriceAmount currencyID=\"EUR\"", "cbc:PriceAmount"));
+        preis = dezimalkomma(z.wert(posten, z.betragsname("cbc:PriceAmount"), "cbc:PriceAmount"));
         z.drucke(145, z.ypos, preis);
     }
 
     betrag = dezimalkomma(
-        z.wert(posten, "cbc:LineExtensionAmount currencyID=\"EUR\"", "cbc:LineExtensionAmount"));
+        z.wert(posten, z.betragsname("cbc:LineExtensionAmount"), "cbc:LineExtensionAmount"));
     z.drucke(165, z.ypos, betrag);
     return langtext;
 }

@@ -31,6 +31,9 @@ struct Renderzustand {
     int32_t ypos = 0;
 
     Text rechnungsnr;
+    // The currency every amount is written in: the document's own when it reads as a currency
+    // code (three capitals), else EUR.
+    Text waehrung = "EUR";
     Text absname, absstrasse, absort, abstelefon, absemail, absiban, absustid, abssteuernr;
 
     double netto19 = 0.0, netto7 = 0.0, netto0 = 0.0, mwst19 = 0.0, mwst7 = 0.0;
@@ -44,6 +47,9 @@ struct Renderzustand {
     // The wertnr-th element of a fragment; open may carry an attribute text.
     Text wert(const Text& fragment, const Text& open, const Text& close) const;
     Text wert(const Text& fragment, const Text& name) const { return wert(fragment, name, name); }
+
+    // The opening name of an amount element: its name with the currency attribute.
+    Text betragsname(const Text& name) const { return name + " currencyID=\"" + waehrung + "\""; }
 
     // One text at (x, y) in the run's font.
     void drucke(int32_t x, int32_t y, const Text& text, int32_t groesse) {

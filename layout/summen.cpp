@@ -1,7 +1,10 @@
-// The closing block: the stated totals with the computed breakdown per rate, the payable amount
-// between two short rules, the payment note and the footer of the last page.
+// The closing block: the stated totals with the breakdown per rate, the payable amount between
+// two short rules, the payment note and the footer of the last page.
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
+#include "layout/aufschluesselung.h"
 #include "layout/renderzustand.h"
 #include "text/zahlen.h"
 
@@ -28,7 +31,38 @@ void summezeigen(Renderzustand& z, const Text& label, double summe) {
 
 // The invoice's own amount of the total block, as stated.
 Text betrag(const Renderzustand& z, const Text& gesamt, const Text& name) {
-    return z.wert(gesamt, name + " currencyID=\"EUR\"", name);
+    return z.wert(gesamt, z.betragsname(name), name);
+}
+
+// Net and VAT rows per rate: 19 %, 7 %, any further rates from the highest down, then the
+// tax-free net amount.
+void aufschluesselung(Renderzustand& z, std::vector<Satzgruppe> gruppen) {
+    std::sort(gruppen.begin(), gruppen.end(),
+              [](const Satzgruppe& a, const Satzgruppe& b) { return a.satz > b.satz; });
+    auto zeilen = [&z](const Text& satztext, const Satzgruppe& g) {
+        summezeigen(z, "Netto " + satztext, g.netto);
+        summezeigen(z, "MWSt " + satztext, g.mwst);
+    };
+    for (const Satzgruppe& g : gruppen) {
+        if (g.satz == 19.0) {
+            zeilen(z.satztext19, g);
+        }
+    }
+    for (const Satzgruppe& g : gruppen) {
+        if (g.satz == 7.0) {
+            zeilen(z.satztext7, g);
+        }
+    }
+    for (const Satzgruppe& g : gruppen) {
+        if (g.satz != 19.0 && g.satz != 7.0 && g.satz != 0.0) {
+            zeilen(formatamount(g.satz), g);
+        }
+    }
+    for (const Satzgruppe& g : gruppen) {
+        if (g.satz == 0.0) {
+            summezeigen(z, "Netto steuerfrei", g.netto);
+        }
+    }
 }
 
 // Allowance and prepayment hide only for the exact text 0.00; an absent one shows empty.
@@ -42,8 +76,13 @@ void betragwennnicht000(Renderzustand& z, const Text& label, const Text& gesamt,
 }  // namespace
 
 void summen(Renderzustand& z) {
-    // The totals need eleven rows; below that the page is switched first.
-    if (z.ypos > 260 - 11 * z.zeilenabstand) {
+    // The breakdown the invoice states is what the tax office and the books go by; the one
+    // computed from the lines misses document-level allowances, charges and further rates.
+    const std::vector<Satzgruppe> gruppen = ausgewiesen(z).value_or(berechnet(z));
+
+    // The totals need eleven rows, two more for each further rate; below that the page is
+    // switched first.
+    if (z.ypos > 260 - (11 + 2 * weiteresaetze(gruppen)) * z.zeilenabstand) {
         seitenwechsel(z);
     }
     z.drucke(20, z.ypos, trennlinie);
@@ -52,11 +91,7 @@ void summen(Renderzustand& z) {
 
     const Text gesamt = z.block("cac:LegalMonetaryTotal");
     summenzeile(z, "Nettosumme", dezimalkomma(betrag(z, gesamt, "cbc:TaxExclusiveAmount")));
-    summezeigen(z, "Netto " + z.satztext19, z.netto19);
-    summezeigen(z, "MWSt " + z.satztext19, z.mwst19);
-    summezeigen(z, "Netto " + z.satztext7, z.netto7);
-    summezeigen(z, "MWSt " + z.satztext7, z.mwst7);
-    summezeigen(z, "Netto steuerfrei", z.netto0);
+    aufschluesselung(z, gruppen);
     summenzeile(z, "Bruttosumme", dezimalkomma(betrag(z, gesamt, "cbc:TaxInclusiveAmount")));
     betragwennnicht000(z, "Rabatt", gesamt, "cbc:AllowanceTotalAmount");
     betragwennnicht000(z, "Anzahlung", gesamt, "cbc:PrepaidAmount");
@@ -64,7 +99,9 @@ void summen(Renderzustand& z) {
     z.drucke(kLabelX, z.ypos, kurzlinie);
     z.ypos += z.zeilenabstand;
     z.drucke(kLabelX, z.ypos, "Zahlungsbetrag", kGroesse);
-    z.drucke(kWertX, z.ypos, dezimalkomma(betrag(z, gesamt, "cbc:PayableAmount")) + " \x80",
+    const Text waehrungszeichen = z.waehrung == "EUR" ? Text("\x80") : z.waehrung;
+    z.drucke(kWertX, z.ypos,
+             dezimalkomma(betrag(z, gesamt, "cbc:PayableAmount")) + " " + waehrungszeichen,
              kGroesse);
     z.ypos += z.zeilenabstand;
     z.drucke(kLabelX, z.ypos, kurzlinie);
