@@ -25,7 +25,7 @@ std::vector<std::string> summenzeilen(const Aufzeichnung& a) {
     return zeilen;
 }
 
-// An item's VAT text matches a rate by value: "19", "19.0", "19.00" … (M9). The labels keep
+// An item's VAT text matches a rate by value: "19", "19.0", "19.00" …. The labels keep
 // the two-decimal rate texts.
 TEST(Summen, SteuersaetzeNachWert) {
     const std::string ordner = scratchordner();

@@ -125,8 +125,8 @@ TEST(Drucker, EinzelnePlatzierung) {
     }
 }
 
-// A run that fails sends nothing to the printer, and the next run prints its own invoice alone
-// (M4).
+// A run that fails sends nothing to the printer, and the next run prints its own invoice
+// alone.
 TEST(Drucker, FehlgeschlagenerLaufBrichtAb) {
     const std::string ordner = scratchordner();
     Rechnung kaputt = Rechnung::mitposten(3);

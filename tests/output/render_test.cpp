@@ -186,14 +186,14 @@ TEST(TolvekRender, FehlerUndWeiter) {
     EXPECT_EQ(lauf.fehler, fehlt + ": Datei nicht gefunden\n" + schlecht +
                                ": '1,234,56' ist kein g\xC3\xBCltiger Gleitkommawert\n");
     EXPECT_FALSE(fs::exists(ordner + "/Beleg-KAPUTT.pdf"));
-    // The failed invoice's pages did not go into the next file (M4).
+    // The failed invoice's pages did not go into the next file.
     const Pdf pdf = lies(ordner + "/Beleg-RE_2024_001.pdf");
     ASSERT_EQ(pdf.seiten.size(), 1U);
     EXPECT_EQ(zaehle(pdf, 1, "KAPUTT"), 0);
     EXPECT_EQ(zaehle(pdf, 1, "RE/2024/001"), 2);  // the number row and the title
 }
 
-// A PDF the library could not write is a failure with the path in the message (M6). A folder
+// A PDF the library could not write is a failure with the path in the message. A folder
 // in the way of the file fails the rename even for root.
 TEST(TolvekRender, NichtGeschriebenesPdf) {
     const std::string ordner = scratchordner();
@@ -220,7 +220,7 @@ TEST(TolvekRender, BibliothekFehlt) {
 }
 
 // In one process: a run that fails after its first placement drops its document, and the next
-// run writes a document of its own pages only (M4).
+// run writes a document of its own pages only.
 TEST(PdfRender, FehlgeschlagenerLaufHinterlaesstNichts) {
     const std::string ordner = scratchordner();
     Rechnung kaputt = Rechnung::mitposten(20);
