@@ -113,6 +113,12 @@ std::string Rechnung::xml() const {
         x += "<cac:PaymentTerms>\n<cbc:Note>" + zahlungshinweis +
              "</cbc:Note>\n</cac:PaymentTerms>\n";
     }
+    if (!zahlungsmittel.empty()) {
+        x += "<cac:PaymentMeans>\n" + zahlungsmittel + "</cac:PaymentMeans>\n";
+    }
+    if (!steuer.empty()) {
+        x += "<cac:TaxTotal>\n" + steuer + "</cac:TaxTotal>\n";
+    }
     x += "<cac:LegalMonetaryTotal>\n" + gesamt + "</cac:LegalMonetaryTotal>\n";
     int nr = 0;
     for (const Posten& p : posten) {
@@ -178,6 +184,17 @@ bool enthaelt(const Aufzeichnung& a, const Text& text) {
         }
     }
     return false;
+}
+
+std::vector<std::string> summenzeilen(const Aufzeichnung& a) {
+    std::vector<std::string> zeilen;
+    const auto& alle = a.platzierungen();
+    for (std::size_t i = 0; i + 1 < alle.size(); ++i) {
+        if (alle[i].x == 125 && alle[i].groesse == 10 && alle[i + 1].x == 165) {
+            zeilen.push_back(alle[i].text + "=" + alle[i + 1].text);
+        }
+    }
+    return zeilen;
 }
 
 }  // namespace tolvek::test

@@ -40,6 +40,8 @@ struct Rechnung {
         "<cbc:PrepaidAmount currencyID=\"EUR\">0.00</cbc:PrepaidAmount>\n"
         "<cbc:PayableAmount currencyID=\"EUR\">11.90</cbc:PayableAmount>\n";
     std::string zahlungshinweis;  // empty: no PaymentTerms
+    std::string zahlungsmittel;   // the content of cac:PaymentMeans; empty: none
+    std::string steuer;           // the content of cac:TaxTotal; empty: none
 
     // n items "Artikel 1" ... "Artikel n" at 19 % and 10.00 each.
     static Rechnung mitposten(int n);
@@ -57,5 +59,7 @@ std::vector<std::string> sichtbar(const Aufzeichnung& a);
 // Finds the first placement of text (after normalisation); fails the test when absent.
 Platzierung finde(const Aufzeichnung& a, const Text& text);
 bool enthaelt(const Aufzeichnung& a, const Text& text);
+// The rows of the totals block as "label=value", top to bottom.
+std::vector<std::string> summenzeilen(const Aufzeichnung& a);
 
 }  // namespace tolvek::test

@@ -13,18 +13,6 @@ namespace {
 const std::string kLinie(110, '_');
 const std::string kKurz(42, '_');
 
-// The rows of the totals block as "label=value", top to bottom.
-std::vector<std::string> summenzeilen(const Aufzeichnung& a) {
-    std::vector<std::string> zeilen;
-    const auto& alle = a.platzierungen();
-    for (std::size_t i = 0; i + 1 < alle.size(); ++i) {
-        if (alle[i].x == 125 && alle[i].groesse == 10 && alle[i + 1].x == 165) {
-            zeilen.push_back(alle[i].text + "=" + alle[i + 1].text);
-        }
-    }
-    return zeilen;
-}
-
 // An item's VAT text matches a rate by value: "19", "19.0", "19.00" …. The labels keep
 // the two-decimal rate texts.
 TEST(Summen, SteuersaetzeNachWert) {

@@ -193,6 +193,35 @@ TEST(TolvekRender, FehlerUndWeiter) {
     EXPECT_EQ(zaehle(pdf, 1, "RE/2024/001"), 2);  // the number row and the title
 }
 
+// Invoices of different suppliers may share a number: one call writes each its own PDF, the
+// later one numbered; a second call replaces what the first wrote instead of adding copies.
+TEST(TolvekRender, GleicheNummerInEinemAufruf) {
+    const std::string ordner = scratchordner();
+    std::vector<std::string> dateien;
+    for (const char* lieferant : {"a", "b", "c"}) {
+        Rechnung r = Rechnung::mitposten(1);
+        r.nummer = "1234567";
+        r.posten[0].name = std::string("Ware von ") + lieferant;
+        dateien.push_back(schreibe(ordner, std::string(lieferant) + ".xml", r.xml()));
+    }
+    const std::vector<std::string> pdfs = {ordner + "/Beleg-1234567.pdf",
+                                           ordner + "/Beleg-1234567 (2).pdf",
+                                           ordner + "/Beleg-1234567 (3).pdf"};
+    for (int aufruf = 1; aufruf <= 2; ++aufruf) {
+        SCOPED_TRACE("call " + std::to_string(aufruf));
+        const Lauf lauf = render(dateien, ordner);
+        EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+        EXPECT_EQ(lauf.aus, pdfs[0] + "\n" + pdfs[1] + "\n" + pdfs[2] + "\n");
+        const char* lieferanten[] = {"a", "b", "c"};
+        for (std::size_t i = 0; i < pdfs.size(); ++i) {
+            const Pdf pdf = lies(pdfs[i]);
+            ASSERT_TRUE(pdf.geladen) << pdfs[i];
+            EXPECT_EQ(zaehle(pdf, 1, lieferanten[i]), 1) << pdfs[i];
+        }
+        EXPECT_FALSE(fs::exists(ordner + "/Beleg-1234567 (4).pdf"));
+    }
+}
+
 // A PDF the library could not write is a failure with the path in the message. A folder
 // in the way of the file fails the rename even for root.
 TEST(TolvekRender, NichtGeschriebenesPdf) {
