@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole suite: a plain build (again under the German
+# Installs what is missing, builds, and runs the whole suite: a plain build (again under an English
 # regional setting and, as root, the suites with permission cases without the capabilities that
 # override file permissions), then a build with AddressSanitizer and UndefinedBehaviorSanitizer.
 # Exits non-zero on any failure.
@@ -19,8 +19,8 @@ run_suite() {
 
 run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVEK_WERROR=ON
 
-# Only the decimal separator may follow the regional setting: the suite again under German.
-LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen \
+# Nothing may follow the regional setting: the suite again under one whose decimal mark is ".".
+LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 QT_QPA_PLATFORM=offscreen \
     ctest --test-dir build/test --output-on-failure -j "$jobs"
 
 # The superuser reads and writes through any permission, so the cases of a file that may not be

@@ -5,6 +5,7 @@
 #include <locale.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -142,6 +143,14 @@ std::string ganzedatei(const fs::path& pfad) {
     return std::string(std::istreambuf_iterator<char>(ein), {});
 }
 
+// A number as the file writes it, read without any locale.
+double zahl(const std::string& t) {
+    double x = 0.0;
+    const auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), x);
+    EXPECT_TRUE(fehler == std::errc() && ende == t.data() + t.size()) << t;
+    return x;
+}
+
 std::string zweistellig(double x) {
     char puffer[64];
     std::snprintf(puffer, sizeof puffer, "%.2f", x);
@@ -168,9 +177,9 @@ TEST(Korpus, SteuerzeilenWieAusgewiesen) {
             std::smatch n, m, p;
             ASSERT_TRUE(std::regex_search(block, n, netto));
             ASSERT_TRUE(std::regex_search(block, m, mwst));
-            const double rate = std::regex_search(block, p, satz) ? std::stod(p[1]) : 0.0;
-            gruppen[rate].first += std::stod(n[1]);
-            gruppen[rate].second += std::stod(m[1]);
+            const double rate = std::regex_search(block, p, satz) ? zahl(p[1]) : 0.0;
+            gruppen[rate].first += zahl(n[1]);
+            gruppen[rate].second += zahl(m[1]);
         }
         ASSERT_FALSE(gruppen.empty());
         ++mitaufschluesselung;
