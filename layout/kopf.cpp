@@ -50,7 +50,9 @@ void rechnungsdaten(Renderzustand& z, const Text& lieferant, const Text& kontakt
     datenzeilewennda(z, "Bestellnummer:", z.wert(z.block("cac:OrderReference"), "cbc:ID"));
     datenzeile(z, "Rechnungsdatum:", datumstext(z.block("cbc:IssueDate")));
     datenzeile(z, "Lieferdatum:", datumstext(z.block("cbc:ActualDeliveryDate")));
-    datenzeile(z, "F\xE4lligkeit:", datumstext(z.block("cbc:DueDate")));
+    // A credit note states when it is paid out in its payment terms; it has no cbc:DueDate.
+    datenzeile(z, "F\xE4lligkeit:",
+               datumstext(z.block(z.gutschrift ? "cbc:PaymentDueDate" : "cbc:DueDate")));
     const Text waehrung = z.block("cbc:DocumentCurrencyCode");
     datenzeile(z, "W\xE4hrung:", waehrung);
     if (istwaehrungscode(waehrung)) {
@@ -121,7 +123,7 @@ void kundenanschrift(Renderzustand& z, const Text& kunde) {
 }
 
 void tabellenkopf(Renderzustand& z) {
-    z.drucke(20, z.ypos, "Rechnung  " + z.rechnungsnr, 14);
+    z.drucke(20, z.ypos, z.belegtitel() + "  " + z.rechnungsnr, 14);
     z.ypos += 2 * z.zeilenabstand;
     z.drucke(20, z.ypos, trennlinie);
     z.ypos += z.zeilenabstand;

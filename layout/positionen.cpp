@@ -17,8 +17,8 @@ constexpr int32_t kUntergrenze = 260;
 // unit it gives the stretch of the line up to the value, and the value is what follows the
 // unit code's closing quote and the ">" behind it.
 Text menge(const Renderzustand& z, const Text& posten) {
-    Text q = dezimalkomma(
-        z.wert(posten, "cbc:InvoicedQuantity unitCode=\"C62\"", "cbc:InvoicedQuantity"));
+    const Text name = z.gutschrift ? "cbc:CreditedQuantity" : "cbc:InvoicedQuantity";
+    Text q = dezimalkomma(z.wert(posten, name + " unitCode=\"C62\"", name));
     const int32_t p = findtext("unitCode=\"", q);
     if (p > 0) {
         q = copytext(q, p + 10, static_cast<int32_t>(q.size()));
@@ -97,7 +97,7 @@ void positionen(Renderzustand& z) {
     // The loop runs until the block search finds no further line; that last pass still places
     // its empty texts and advances ypos by two rows, but makes no page-break test.
     for (;;) {
-        const Text posten = z.block("cac:InvoiceLine");
+        const Text posten = z.block(z.gutschrift ? "cac:CreditNoteLine" : "cac:InvoiceLine");
         z.ypos += z.zeilenabstand;
 
         Text posmwst;

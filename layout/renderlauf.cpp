@@ -2,10 +2,16 @@
 #include "layout/renderlauf.h"
 
 #include <filesystem>
+#include <optional>
 
+#include "cii/ciizuubl.h"
+#include "layout/belegart.h"
 #include "layout/belegname.h"
 #include "layout/belegvergabe.h"
 #include "layout/renderzustand.h"
+#include "layout/umwandlung.h"
+#include "layout/zwischendatei.h"
+#include "text/fehler.h"
 
 namespace tolvek {
 
@@ -31,28 +37,61 @@ Text schliesseab(Ausgabe& ausgabe, const Text& ziel, Belegvergabe* vergabe) {
     return geschrieben;
 }
 
+// The run itself; rendere discards the output of a run that fails.
+Text lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgabe& ausgabe,
+          Belegvergabe* vergabe, Umwandlung* umwandlung) {
+    // Nothing is placed for a file that is no e-invoice, so no empty document is written.
+    Belegart art = belegart(pfad);
+    if (art == Belegart::keine) {
+        throw Exception(keineerechnung);
+    }
+    // CII is laid out as the UBL it converts to, read from a file of its own by the same
+    // sections as any UBL e-invoice; the PDF still lands beside the CII file.
+    std::optional<Zwischendatei> ubl;
+    Text ubltext;
+    if (art == Belegart::cii) {
+        ubltext = cii::ciizuubl(liesganz(pfad));
+        ubl.emplace(ubltext);
+        art = belegart(ubl->pfad());
+        felder.dateiname = ubl->pfad();
+    }
+
+    Renderzustand z(felder, ausgabe, langtext);
+    z.gutschrift = art == Belegart::gutschrift;
+    kopf(z);
+    positionen(z);
+    summen(z);
+
+    // The invoice number as read names the file, made safe for a file name; the file always
+    // lands beside the e-invoice.
+    const Text geschrieben =
+        schliesseab(ausgabe, belegpfad(pfad, belegname(z.rechnungsnr)), vergabe);
+    felder.dateiname = pfad;
+    if (!geschrieben.empty()) {
+        felder.dateiname = std::filesystem::path(geschrieben).filename().native();
+    }
+    if (umwandlung != nullptr) {
+        // The UBL is named as the PDF is, numbered alike; a printed run has no PDF.
+        umwandlung->ubl = std::move(ubltext);
+        umwandlung->pfad =
+            geschrieben.empty()
+                ? belegpfad(pfad, "Beleg-" + dateinamensicher(z.rechnungsnr) + ".ubl.xml")
+                : ublpfad(geschrieben);
+    }
+    return geschrieben;
+}
+
 }  // namespace
 
 Text rendere(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgabe& ausgabe,
-             Belegvergabe* vergabe) {
+             Belegvergabe* vergabe, Umwandlung* umwandlung) {
     felder.dateiname = pfad;
     felder.wertnr = 1;
     felder.blocknr = 1;
-    Renderzustand z(felder, ausgabe, langtext);
     try {
-        kopf(z);
-        positionen(z);
-        summen(z);
-
-        // The invoice number as read names the file, made safe for a file name; the file
-        // always lands beside the e-invoice.
-        const Text geschrieben =
-            schliesseab(ausgabe, belegpfad(pfad, belegname(z.rechnungsnr)), vergabe);
-        if (!geschrieben.empty()) {
-            felder.dateiname = std::filesystem::path(geschrieben).filename().native();
-        }
-        return geschrieben;
+        return lauf(felder, pfad, langtext, ausgabe, vergabe, umwandlung);
     } catch (...) {
+        felder.dateiname = pfad;
         // A failed run leaves no job or document open for the next one to continue.
         ausgabe.verwerfen();
         throw;

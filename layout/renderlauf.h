@@ -9,6 +9,7 @@
 namespace tolvek {
 
 class Belegvergabe;
+struct Umwandlung;
 
 // The fields of the main window that a render run reads and writes. The window derives from
 // this, so the fields carry their names there; tolvek-render keeps one of its own.
@@ -19,12 +20,15 @@ struct Hauptfelder {
 };
 
 // Renders the e-invoice at pfad onto ausgabe: header and party blocks, line items with page
-// switches, totals, the last footer, then the completion. The PDF goes into the e-invoice's
-// folder as "Beleg-" + invoice number + ".pdf"; with a vergabe, a path that an earlier run of the
-// same vergabe wrote is not used again (the PDF gets " (2)", " (3)", ...). Returns the path of
-// the written PDF, or the empty text for printer output. Any error ends the run; the output is
-// discarded and the error passed on.
+// switches, totals, the last footer, then the completion. Before anything is placed the file's
+// kind is found (see belegart.h): a UBL Invoice or CreditNote is laid out as it is, a UN/CEFACT
+// CII document as the UBL it converts to, anything else ends the run with keineerechnung.
+// With umwandlung, a CII e-invoice's UBL and the path it belongs at are handed back. The PDF goes
+// into the e-invoice's folder as "Beleg-" + invoice number + ".pdf"; with a vergabe, a path that an
+// earlier run of the same vergabe wrote is not used again (the PDF gets " (2)", " (3)", ...).
+// Returns the path of the written PDF, or the empty text for printer output. Any error ends the
+// run; the output is discarded and the error passed on.
 Text rendere(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgabe& ausgabe,
-             Belegvergabe* vergabe = nullptr);
+             Belegvergabe* vergabe = nullptr, Umwandlung* umwandlung = nullptr);
 
 }  // namespace tolvek

@@ -21,8 +21,9 @@ struct Renderzustand {
 
     Hauptfelder& felder;  // dateiname, blocknr, wertnr
     Ausgabe& ausgabe;
-    bool langtext;     // "mit Langtext  drucken": item descriptions join the name column
-    Blocksuche suche;  // reads the e-invoice once for the whole run
+    bool langtext;            // "mit Langtext  drucken": item descriptions join the name column
+    bool gutschrift = false;  // a UBL CreditNote: its own title, lines and due date
+    Blocksuche suche;         // reads the e-invoice once for the whole run
 
     int32_t zeilenabstand = 5;  // mm; every row advance is this or a multiple of it
     Text schriftart = "Arial";
@@ -47,6 +48,9 @@ struct Renderzustand {
     // The wertnr-th element of a fragment; open may carry an attribute text.
     Text wert(const Text& fragment, const Text& open, const Text& close) const;
     Text wert(const Text& fragment, const Text& name) const { return wert(fragment, name, name); }
+
+    // "Rechnung" or "Gutschrift", as the title and the continuation header name the document.
+    Text belegtitel() const { return gutschrift ? "Gutschrift" : "Rechnung"; }
 
     // The opening name of an amount element: its name with the currency attribute.
     Text betragsname(const Text& name) const { return name + " currencyID=\"" + waehrung + "\""; }

@@ -23,7 +23,7 @@ void seitenwechsel(Renderzustand& z) {
     // The continuation header: name, invoice number and page number over a rule; the column
     // heads are not repeated.
     z.drucke(20, 5, z.absname);
-    z.drucke(80, 5, "Rechnung " + z.rechnungsnr);
+    z.drucke(80, 5, z.belegtitel() + " " + z.rechnungsnr);
     z.drucke(140, 5, "Seite " + formatinteger(z.seite));
     z.drucke(20, 5 + z.zeilenabstand, trennlinie);
     z.ypos = 5 + 2 * z.zeilenabstand;

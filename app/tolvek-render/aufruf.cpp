@@ -19,6 +19,8 @@ Aufruf leseaufruf(const std::vector<std::string>& argumente) {
             aufruf.version = true;
         } else if (a == "--langtext") {
             aufruf.langtext = true;
+        } else if (a == "--ubl") {
+            aufruf.ubl = true;
         } else if (a == "--printer") {
             if (i + 1 >= argumente.size()) {
                 throw std::invalid_argument("--printer needs a printer name");
@@ -37,13 +39,16 @@ Aufruf leseaufruf(const std::vector<std::string>& argumente) {
 }
 
 std::string hilfetext() {
-    return "Usage: tolvek-render [--langtext] [--printer NAME] FILE.xml...\n"
+    return "Usage: tolvek-render [--langtext] [--ubl] [--printer NAME] FILE.xml...\n"
            "\n"
-           "Renders each UBL e-invoice as a German A4 invoice document. The PDF goes into the\n"
-           "e-invoice's folder as Beleg-<invoice number>.pdf; its path is printed on standard\n"
-           "output, one line per file.\n"
+           "Renders each e-invoice (UBL Invoice or CreditNote, UN/CEFACT CII) as a German A4\n"
+           "invoice document. The PDF goes into the e-invoice's folder as\n"
+           "Beleg-<invoice number>.pdf; its path is printed on standard output, one line per "
+           "file.\n"
            "\n"
            "  --langtext        print the items' long descriptions below their names\n"
+           "  --ubl             also write each CII e-invoice as UBL beside it, as\n"
+           "                    Beleg-<invoice number>.ubl.xml, and print its path\n"
            "  --printer NAME    print on the printer NAME instead of writing PDF files\n"
            "  --help            show this help and exit\n"
            "  --version         show the program version and exit\n"

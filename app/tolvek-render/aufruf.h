@@ -11,6 +11,7 @@ struct Aufruf {
     bool hilfe = false;
     bool version = false;
     bool langtext = false;
+    bool ubl = false;                    // also write a CII e-invoice's UBL beside it
     std::optional<std::string> drucker;  // print on this printer instead of writing PDFs
     std::vector<std::string> dateien;
 };

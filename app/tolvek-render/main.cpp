@@ -17,6 +17,7 @@
 #include "aufruf.h"
 #include "layout/belegvergabe.h"
 #include "layout/renderlauf.h"
+#include "layout/umwandlung.h"
 #include "output/ausgabe.h"
 #include "output/druckerausgabe.h"
 #include "output/pdfausgabe.h"
@@ -62,11 +63,16 @@ int rendereall(const tolvek::Aufruf& aufruf, Ausgabemacher neueausgabe) {
         tolvek::Hauptfelder felder;
         try {
             auto ausgabe = neueausgabe();
+            tolvek::Umwandlung umwandlung;
             const tolvek::Text pfad =
-                tolvek::rendere(felder, datei, aufruf.langtext, *ausgabe, &vergabe);
+                tolvek::rendere(felder, datei, aufruf.langtext, *ausgabe, &vergabe, &umwandlung);
             fortschritt.loesche();
             if (!pfad.empty()) {
                 std::cout << pfad << '\n' << std::flush;
+            }
+            if (aufruf.ubl && !umwandlung.ubl.empty()) {
+                tolvek::schreibeubl(umwandlung, datei);
+                std::cout << umwandlung.pfad << '\n' << std::flush;
             }
         } catch (const std::exception& e) {
             fortschritt.loesche();

@@ -1,0 +1,59 @@
+#pragma once
+// A CII element read by namespace URI, never by prefix: the same document may be written with
+// rsm:, ns0: or a default namespace. Names are given as "ram:LocalName"; the prefix names one
+// of the CII namespaces below, whatever the file calls it.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <pugixml.hpp>
+
+namespace tolvek::cii {
+
+inline constexpr std::string_view kRsm =
+    "urn:un:unece:uncefact:data:standard:CrossIndustryInvoice:100";
+inline constexpr std::string_view kRam =
+    "urn:un:unece:uncefact:data:standard:ReusableAggregateBusinessInformationEntity:100";
+inline constexpr std::string_view kUdt =
+    "urn:un:unece:uncefact:data:standard:UnqualifiedDataType:100";
+inline constexpr std::string_view kQdt =
+    "urn:un:unece:uncefact:data:standard:QualifiedDataType:100";
+
+// The namespace URI an element's name stands for, from the xmlns declarations in scope; empty
+// when its prefix is declared nowhere.
+std::string_view namensraum(pugi::xml_node element);
+// The element's name behind its prefix and colon.
+std::string_view lokalname(pugi::xml_node element);
+
+class Knoten {
+  public:
+    Knoten() = default;
+    explicit Knoten(pugi::xml_node n) : n_(n) {}
+
+    explicit operator bool() const { return static_cast<bool>(n_); }
+
+    // The first child of that name, or an empty node.
+    Knoten kind(std::string_view name) const;
+    // Every child of that name, in document order.
+    std::vector<Knoten> kinder(std::string_view name) const;
+    // Children down a path "ram:A/ram:B/udt:C"; an empty node when a step is missing.
+    Knoten pfad(std::string_view pfad) const;
+
+    // The element's text (its character data and CDATA, without that of child elements).
+    std::string text() const;
+    // The text at a path below, or empty.
+    std::string text(std::string_view pfad) const { return this->pfad(pfad).text(); }
+    // An attribute by its name as written (CII attributes carry no prefix).
+    std::string attribut(const char* name) const;
+
+    pugi::xml_node roh() const { return n_; }
+
+  private:
+    pugi::xml_node n_;
+};
+
+// Whether an element is name ("ram:X") in the namespace its prefix names.
+bool ist(pugi::xml_node element, std::string_view name);
+
+}  // namespace tolvek::cii

@@ -1,0 +1,58 @@
+#pragma once
+// The parts of one conversion, in the order UBL wants its elements. Each part reads its CII
+// elements and writes what the UBL binding puts there.
+
+#include <string>
+#include <vector>
+
+#include "cii/ciiknoten.h"
+#include "cii/ublschreiber.h"
+
+namespace tolvek::cii {
+
+struct Uebertrag {
+    Ublschreiber& aus;
+    bool gutschrift;       // type code 381: a UBL CreditNote
+    Knoten dokument;       // rsm:ExchangedDocument
+    Knoten kontext;        // rsm:ExchangedDocumentContext
+    Knoten vereinbarung;   // ram:ApplicableHeaderTradeAgreement
+    Knoten lieferung;      // ram:ApplicableHeaderTradeDelivery
+    Knoten abrechnung;     // ram:ApplicableHeaderTradeSettlement
+    Knoten handel;         // rsm:SupplyChainTradeTransaction
+    std::string waehrung;  // the document's currency, which every amount states in UBL
+
+    // An amount: its own currencyID where the source gives one, else the document's.
+    void betrag(const char* name, const Knoten& quelle) const;
+    // A quantity or measure with its unitCode as in the source.
+    void menge(const char* name, const Knoten& quelle) const;
+    // A date: format 102 (20180413) as 2018-04-13, any other text as written.
+    void datum(const char* name, const Knoten& quelle) const;
+    // An identifier with its schemeID as in the source.
+    void kennung(const char* name, const Knoten& quelle,
+                 const char* schemaattribut = "schemeID") const;
+};
+
+// 20180413 as 2018-04-13 when format is 102; anything else unchanged.
+std::string ubldatum(const std::string& text, const std::string& format);
+
+// The exact sum of decimal texts (12.5 + 0.25 = 12.75), with as many decimals as the longest;
+// empty when a text is no plain decimal number or has more than six decimals.
+std::string dezimalsumme(const std::vector<std::string>& texte);
+
+void kopfdaten(const Uebertrag& u);       // ID, dates, type, notes, currencies, references
+void parteien(const Uebertrag& u);        // seller, buyer, payee, tax representative
+void lieferdaten(const Uebertrag& u);     // delivery date and place
+void zahlung(const Uebertrag& u);         // payment means, payment terms
+void nachlaesse(const Uebertrag& u);      // document-level allowances and charges
+void steuern(const Uebertrag& u);         // VAT breakdown and tax totals
+void gesamtbetraege(const Uebertrag& u);  // the monetary totals
+void positionen(const Uebertrag& u);      // the lines
+
+// One CII trade party's address as cac:PostalAddress or another address element.
+void anschrift(const Uebertrag& u, const char* element, const Knoten& adresse);
+// A tax category (ram:ApplicableTradeTax or ram:CategoryTradeTax) as element.
+void steuerkategorie(const Uebertrag& u, const char* element, const Knoten& steuer);
+// An allowance or charge (ram:SpecifiedTradeAllowanceCharge) as cac:AllowanceCharge.
+void nachlass(const Uebertrag& u, const Knoten& ac, bool mitsteuer);
+
+}  // namespace tolvek::cii

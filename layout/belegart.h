@@ -1,0 +1,27 @@
+#pragma once
+// What kind of document a file holds, told from its first e-invoice start tag before anything
+// is placed.
+
+#include "text/text.h"
+
+namespace tolvek {
+
+enum class Belegart {
+    keine,       // no e-invoice root anywhere: empty, text, PDF, HTML, other XML, UTF-16
+    rechnung,    // UBL Invoice
+    gutschrift,  // UBL CreditNote
+    cii,         // UN/CEFACT CrossIndustryInvoice
+};
+
+// The message of a run on a file that holds none of the three.
+inline const Text keineerechnung =
+    "Die Datei ist keine E-Rechnung (UBL Invoice oder CreditNote, UN/CEFACT CII).";
+
+// The kind of the first start tag whose local name (behind any prefix and its colon) is
+// Invoice, CreditNote or CrossIndustryInvoice. The XML declaration, processing instructions,
+// comments, a DOCTYPE and CDATA sections are skipped, so a mention in a comment does not count,
+// and other start tags are passed over, so an envelope around the document is looked through.
+// Raises EInOutError when the file cannot be opened or read.
+Belegart belegart(const Text& pfad);
+
+}  // namespace tolvek
