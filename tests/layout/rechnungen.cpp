@@ -82,26 +82,31 @@ Rechnung Rechnung::mitposten(int n) {
 }
 
 std::string Rechnung::xml() const {
-    std::string x =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\">\n"
-        "<cbc:ID>" +
-        nummer +
-        "</cbc:ID>\n"
-        "<cbc:IssueDate>2025-12-31</cbc:IssueDate>\n"
-        "<cbc:DocumentCurrencyCode>EUR</cbc:DocumentCurrencyCode>\n"
-        "<cac:AccountingSupplierParty>\n<cac:Party>\n"
-        "<cac:PostalAddress>\n<cbc:StreetName>Weg 1</cbc:StreetName>\n"
-        "<cbc:CityName>Bonn</cbc:CityName>\n<cbc:PostalZone>53111</cbc:PostalZone>\n"
-        "</cac:PostalAddress>\n"
-        "<cac:PartyTaxScheme>\n<cbc:CompanyID>DE999999999</cbc:CompanyID>\n"
-        "</cac:PartyTaxScheme>\n"
-        "<cac:PartyLegalEntity>\n<cbc:RegistrationName>Lieferant GmbH</cbc:RegistrationName>\n"
-        "</cac:PartyLegalEntity>\n"
-        "</cac:Party>\n</cac:AccountingSupplierParty>\n"
-        "<cac:AccountingCustomerParty>\n<cac:Party>\n"
-        "<cac:PostalAddress>\n<cbc:StreetName>Platz 2</cbc:StreetName>\n"
-        "<cbc:CityName>Trier</cbc:CityName>\n<cbc:PostalZone>54290</cbc:PostalZone>\n";
+    const std::string wurzel = gutschrift ? "CreditNote" : "Invoice";
+    const std::string zeile = gutschrift ? "cac:CreditNoteLine" : "cac:InvoiceLine";
+    std::string x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + wurzel +
+                    " xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:" + wurzel +
+                    "-2\">\n"
+                    "<cbc:ID>" +
+                    nummer +
+                    "</cbc:ID>\n"
+                    "<cbc:IssueDate>2025-12-31</cbc:IssueDate>\n";
+    if (!gutschrift && !faellig.empty()) {
+        x += "<cbc:DueDate>" + faellig + "</cbc:DueDate>\n";
+    }
+    x += "<cbc:DocumentCurrencyCode>EUR</cbc:DocumentCurrencyCode>\n"
+         "<cac:AccountingSupplierParty>\n<cac:Party>\n"
+         "<cac:PostalAddress>\n<cbc:StreetName>Weg 1</cbc:StreetName>\n"
+         "<cbc:CityName>Bonn</cbc:CityName>\n<cbc:PostalZone>53111</cbc:PostalZone>\n"
+         "</cac:PostalAddress>\n"
+         "<cac:PartyTaxScheme>\n<cbc:CompanyID>DE999999999</cbc:CompanyID>\n"
+         "</cac:PartyTaxScheme>\n"
+         "<cac:PartyLegalEntity>\n<cbc:RegistrationName>Lieferant GmbH</cbc:RegistrationName>\n"
+         "</cac:PartyLegalEntity>\n"
+         "</cac:Party>\n</cac:AccountingSupplierParty>\n"
+         "<cac:AccountingCustomerParty>\n<cac:Party>\n"
+         "<cac:PostalAddress>\n<cbc:StreetName>Platz 2</cbc:StreetName>\n"
+         "<cbc:CityName>Trier</cbc:CityName>\n<cbc:PostalZone>54290</cbc:PostalZone>\n";
     if (kundenadresszeile) {
         x += "<cac:AddressLine>\n<cbc:Line>Abteilung Einkauf</cbc:Line>\n</cac:AddressLine>\n";
     }
@@ -109,9 +114,15 @@ std::string Rechnung::xml() const {
          "<cac:PartyLegalEntity>\n<cbc:RegistrationName>Kunde KG</cbc:RegistrationName>\n"
          "</cac:PartyLegalEntity>\n"
          "</cac:Party>\n</cac:AccountingCustomerParty>\n";
-    if (!zahlungshinweis.empty()) {
-        x += "<cac:PaymentTerms>\n<cbc:Note>" + zahlungshinweis +
-             "</cbc:Note>\n</cac:PaymentTerms>\n";
+    if (!zahlungshinweis.empty() || (gutschrift && !faellig.empty())) {
+        x += "<cac:PaymentTerms>\n";
+        if (!zahlungshinweis.empty()) {
+            x += "<cbc:Note>" + zahlungshinweis + "</cbc:Note>\n";
+        }
+        if (gutschrift && !faellig.empty()) {
+            x += "<cbc:PaymentDueDate>" + faellig + "</cbc:PaymentDueDate>\n";
+        }
+        x += "</cac:PaymentTerms>\n";
     }
     if (!zahlungsmittel.empty()) {
         x += "<cac:PaymentMeans>\n" + zahlungsmittel + "</cac:PaymentMeans>\n";
@@ -122,7 +133,14 @@ std::string Rechnung::xml() const {
     x += "<cac:LegalMonetaryTotal>\n" + gesamt + "</cac:LegalMonetaryTotal>\n";
     int nr = 0;
     for (const Posten& p : posten) {
-        x += "<cac:InvoiceLine>\n<cbc:ID>" + std::to_string(++nr) + "</cbc:ID>\n" + p.menge +
+        std::string menge = p.menge;
+        if (gutschrift) {
+            for (std::size_t i = menge.find("InvoicedQuantity"); i != std::string::npos;
+                 i = menge.find("InvoicedQuantity", i)) {
+                menge.replace(i, 16, "CreditedQuantity");
+            }
+        }
+        x += "<" + zeile + ">\n<cbc:ID>" + std::to_string(++nr) + "</cbc:ID>\n" + menge +
              "\n<cbc:LineExtensionAmount currencyID=\"EUR\">" + p.betrag +
              "</cbc:LineExtensionAmount>\n<cac:Item>\n";
         if (!p.beschreibung.empty()) {
@@ -134,9 +152,9 @@ std::string Rechnung::xml() const {
              p.satz +
              "</cbc:Percent>\n</cac:ClassifiedTaxCategory>\n</cac:Item>\n"
              "<cac:Price>\n" +
-             p.preis + "\n</cac:Price>\n</cac:InvoiceLine>\n";
+             p.preis + "\n</cac:Price>\n</" + zeile + ">\n";
     }
-    x += "</Invoice>\n";
+    x += "</" + wurzel + ">\n";
     return x;
 }
 

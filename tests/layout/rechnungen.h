@@ -42,6 +42,11 @@ struct Rechnung {
     std::string zahlungshinweis;  // empty: no PaymentTerms
     std::string zahlungsmittel;   // the content of cac:PaymentMeans; empty: none
     std::string steuer;           // the content of cac:TaxTotal; empty: none
+    // A UBL CreditNote: its root, cac:CreditNoteLine and cbc:CreditedQuantity.
+    bool gutschrift = false;
+    // The due date: cbc:DueDate of an invoice, cbc:PaymentDueDate in the payment terms of a
+    // credit note; empty: none.
+    std::string faellig;
 
     // n items "Artikel 1" ... "Artikel n" at 19 % and 10.00 each.
     static Rechnung mitposten(int n);

@@ -131,7 +131,7 @@ TEST(TolvekRender, Aufrufe) {
     EXPECT_EQ(version.aus, "Tolvek Kavrin Version 20.25.01\n");
     const Lauf hilfe = render({"--help"}, ordner);
     EXPECT_EQ(hilfe.status, 0);
-    EXPECT_NE(hilfe.aus.find("tolvek-render [--langtext] [--printer NAME] FILE.xml..."),
+    EXPECT_NE(hilfe.aus.find("tolvek-render [--langtext] [--ubl] [--printer NAME] FILE.xml..."),
               std::string::npos);
     for (const std::vector<std::string>& falsch : {std::vector<std::string>{},
                                                    {"--langtext"},

@@ -1,0 +1,121 @@
+// Hostile CII: nothing outside the file is ever loaded, and deep or huge documents end in a
+// clear error or a render.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cii/ciizuubl.h"
+#include "hilfen.h"
+#include "layout/renderlauf.h"
+#include "rechnungen.h"
+#include "text/fehler.h"
+
+namespace tolvek::test {
+namespace {
+
+const std::string kKopf =
+    "<rsm:CrossIndustryInvoice "
+    "xmlns:rsm=\"urn:un:unece:uncefact:data:standard:CrossIndustryInvoice:100\" "
+    "xmlns:ram=\"urn:un:unece:uncefact:data:standard:"
+    "ReusableAggregateBusinessInformationEntity:100\">";
+
+std::string mitnummer(const std::string& nummer, const std::string& davor = "") {
+    return davor + kKopf + "<rsm:ExchangedDocument><ram:ID>" + nummer +
+           "</ram:ID><ram:TypeCode>380</ram:TypeCode></rsm:ExchangedDocument>"
+           "</rsm:CrossIndustryInvoice>";
+}
+
+// External entities, an external DTD and parameter entities stay unread: their files hold a
+// secret that must not appear, and a made-up entity is no reason to fail either.
+TEST(Feindlich, NichtsAusserhalbDerDateiWirdGeladen) {
+    const std::string ordner = scratchordner();
+    const std::string geheim = schreibe(ordner, "geheim.txt", "GEHEIMNIS");
+    const std::string dtd =
+        schreibe(ordner, "extern.dtd",
+                 "<!ENTITY nr \"GEHEIMNIS\">\n<!ENTITY % p SYSTEM \"file://" + geheim + "\">\n");
+    struct Fall {
+        const char* name;
+        std::string cii;
+    };
+    const std::vector<Fall> faelle = {
+        {"external entity",
+         mitnummer("&xxe;", "<!DOCTYPE rsm:CrossIndustryInvoice [<!ENTITY xxe SYSTEM \"file://" +
+                                geheim + "\">]>\n")},
+        {"external DTD",
+         mitnummer("&nr;", "<!DOCTYPE rsm:CrossIndustryInvoice SYSTEM \"file://" + dtd + "\">\n")},
+        {"parameter entity",
+         mitnummer("X", "<!DOCTYPE r [<!ENTITY % p SYSTEM \"file://" + geheim + "\"> %p;]>\n")},
+        {"entities that expand a billionfold",
+         mitnummer("&l3;",
+                   "<!DOCTYPE r [<!ENTITY l0 \"GEHEIMNIS\">"
+                   "<!ENTITY l1 \"&l0;&l0;&l0;&l0;&l0;&l0;&l0;&l0;&l0;&l0;\">"
+                   "<!ENTITY l2 \"&l1;&l1;&l1;&l1;&l1;&l1;&l1;&l1;&l1;&l1;\">"
+                   "<!ENTITY l3 \"&l2;&l2;&l2;&l2;&l2;&l2;&l2;&l2;&l2;&l2;\">]>\n")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::string ubl;
+        try {
+            ubl = cii::ciizuubl(f.cii);
+        } catch (const Exception& e) {
+            ubl = e.what();
+        }
+        EXPECT_EQ(ubl.find("GEHEIMNIS"), std::string::npos) << ubl;
+        EXPECT_LT(ubl.size(), 4000U);
+    }
+}
+
+// Nesting a million deep, inside the document or around it, is no stack for the parser or the
+// search for the root to overflow.
+TEST(Feindlich, TiefVerschachtelt) {
+    const std::size_t tiefe = 1000000;
+    std::string innen;
+    innen.reserve(tiefe * 8);
+    for (std::size_t i = 0; i < tiefe; ++i) {
+        innen += "<a>";
+    }
+    for (std::size_t i = 0; i < tiefe; ++i) {
+        innen += "</a>";
+    }
+    const std::string tiefimdokument =
+        kKopf + "<rsm:ExchangedDocument><ram:ID>T-1</ram:ID><ram:IncludedNote>" + innen +
+        "</ram:IncludedNote></rsm:ExchangedDocument></rsm:CrossIndustryInvoice>";
+    EXPECT_EQ(ublwert(cii::ciizuubl(tiefimdokument), "cbc:ID"), "T-1");
+
+    try {
+        cii::ciizuubl(innen);
+        ADD_FAILURE() << "converted";
+    } catch (const Exception& e) {
+        EXPECT_NE(std::string(e.what()).find("keine UN/CEFACT CII-Rechnung"), std::string::npos);
+    }
+    // Unclosed, it is no XML at all.
+    EXPECT_THROW(cii::ciizuubl(innen.substr(0, tiefe * 3)), Exception);
+}
+
+// A 50 MB CII e-invoice (a long note and many lines) renders; its memory is measured in
+// bench/, not here.
+TEST(Feindlich, FuenfzigMegabyte) {
+    std::string cii = liesdatei(std::string(TOLVEK_CII_CORPUS) + "/01.01a-INVOICE_uncefact.xml");
+    const std::size_t notiz = cii.find("<ram:Content>") + 13;
+    cii.insert(notiz, std::string(30u << 20, 'x'));
+    const std::size_t posten = cii.find("<ram:IncludedSupplyChainTradeLineItem>");
+    const std::size_t postenende = cii.find("</ram:IncludedSupplyChainTradeLineItem>") + 39;
+    const std::string einer = cii.substr(posten, postenende - posten);
+    std::string viele;
+    while (viele.size() < (20u << 20)) {
+        viele += einer;
+    }
+    cii.insert(postenende, viele);
+    ASSERT_GE(cii.size(), 50u << 20);
+
+    const std::string ordner = scratchordner();
+    const Text pfad = schreibe(ordner, "gross.xml", cii);
+    cii.clear();
+    cii.shrink_to_fit();
+    const Aufzeichnung a = rendereaufzeichnung(pfad);
+    EXPECT_GT(a.seiten(), 100);
+    EXPECT_TRUE(enthaelt(a, "Rechnung  123456XX"));
+}
+
+}  // namespace
+}  // namespace tolvek::test

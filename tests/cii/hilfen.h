@@ -1,0 +1,24 @@
+#pragma once
+// What the CII tests share: reading files, the corpus and its twins, a converted document's
+// values by path.
+
+#include <string>
+#include <vector>
+
+namespace tolvek::test {
+
+std::string liesdatei(const std::string& pfad);
+
+// A CII file of the public samples and the UBL file of the same business case ("" for none),
+// as the corpus manifest lists them.
+struct Zwilling {
+    std::string cii;
+    std::string ubl;
+};
+std::vector<Zwilling> ciikorpus();
+
+// The text of the first element at a path of a UBL document ("cac:Item/cbc:Name", below the
+// root), or "(fehlt)" when there is none; "@name" at the end reads an attribute.
+std::string ublwert(const std::string& ubl, const std::string& pfad);
+
+}  // namespace tolvek::test
