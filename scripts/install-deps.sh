@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev
     libcairo2-dev libfontconfig-dev fonts-liberation
     poppler-utils libpoppler-cpp-dev
+    libpugixml-dev libxml2-utils
     clang-format
     locales
 )

@@ -1,0 +1,156 @@
+// tolvek-render on CII e-invoices: the PDF beside each, with --ubl the converted UBL named as
+// the PDF is, never over the input; and the error for a file that is no e-invoice.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cii/ciizuubl.h"
+#include "pdfpruefung.h"
+#include "tests/layout/rechnungen.h"
+
+namespace tolvek::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Ergebnis {
+    int status = -1;
+    std::vector<std::string> zeilen;  // standard output
+    std::string fehler;
+};
+
+std::string gelesen(const std::string& pfad) {
+    std::ifstream ein(pfad, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(ein), {});
+}
+
+// tolvek-render with the arguments; no argument holds a quote.
+Ergebnis tolvekrender(const std::vector<std::string>& argumente, const std::string& ordner) {
+    std::string befehl =
+        "LSAN_OPTIONS=\"${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0\" '" TOLVEK_RENDER "'";
+    for (const std::string& a : argumente) {
+        befehl += " '" + a + "'";
+    }
+    befehl += " >'" + ordner + "/stdout' 2>'" + ordner + "/stderr' </dev/null";
+    const int s = std::system(befehl.c_str());
+    Ergebnis e;
+    e.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+    std::istringstream aus(gelesen(ordner + "/stdout"));
+    for (std::string z; std::getline(aus, z);) {
+        e.zeilen.push_back(z);
+    }
+    e.fehler = gelesen(ordner + "/stderr");
+    return e;
+}
+
+std::vector<std::string> ubldateien(const std::string& ordner) {
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(ordner)) {
+        const std::string n = e.path().filename().string();
+        if (n.size() > 8 && n.substr(n.size() - 8) == ".ubl.xml") {
+            namen.push_back(n);
+        }
+    }
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+// Every public CII sample and the credit note: a PDF each, and its UBL beside it under the
+// PDF's name, numbered alike where numbers repeat.
+TEST(TolvekRenderUbl, JedeCiiRechnungMitIhremUbl) {
+    const std::string ordner = scratchordner();
+    std::vector<std::string> dateien;
+    for (const auto& e : fs::directory_iterator(TOLVEK_CII_CORPUS)) {
+        if (e.path().extension() == ".xml") {
+            dateien.push_back(ordner + "/" + e.path().filename().string());
+            fs::copy_file(e.path(), dateien.back());
+        }
+    }
+    std::sort(dateien.begin(), dateien.end());
+    dateien.push_back(ordner + "/gutschrift.xml");
+    fs::copy_file(TOLVEK_CII_FIXTURES "/gutschrift.xml", dateien.back());
+    ASSERT_EQ(dateien.size(), 42U);
+
+    std::vector<std::string> argumente = {"--ubl"};
+    argumente.insert(argumente.end(), dateien.begin(), dateien.end());
+    const Ergebnis e = tolvekrender(argumente, ordner);
+    EXPECT_EQ(e.status, 0);
+    EXPECT_EQ(e.fehler, "");
+    ASSERT_EQ(e.zeilen.size(), 2 * dateien.size());
+    int nummeriert = 0;
+    for (std::size_t i = 0; i < dateien.size(); ++i) {
+        const std::string& pdf = e.zeilen[2 * i];
+        const std::string& ubl = e.zeilen[2 * i + 1];
+        SCOPED_TRACE(dateien[i] + " -> " + pdf);
+        ASSERT_EQ(pdf.substr(pdf.size() - 4), ".pdf");
+        EXPECT_EQ(ubl, pdf.substr(0, pdf.size() - 4) + ".ubl.xml");
+        EXPECT_EQ(fs::path(pdf).parent_path(), fs::path(ordner));
+        nummeriert += pdf.find(" (2).pdf") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(gelesen(ubl), cii::ciizuubl(gelesen(dateien[i])));
+        const Pdf gelesenespdf = lies(pdf);
+        ASSERT_TRUE(gelesenespdf.geladen);
+        EXPECT_GE(gelesenespdf.seiten.size(), 1U);
+    }
+    EXPECT_GT(nummeriert, 0);  // the samples share numbers
+    EXPECT_EQ(e.zeilen.back(), ordner + "/Beleg-GS-2025-007.ubl.xml");
+    EXPECT_EQ(zaehle(lies(ordner + "/Beleg-GS-2025-007.pdf"), 1, "Gutschrift"), 1);
+
+    // A later call updates its files, as it does the PDFs.
+    const Ergebnis wieder = tolvekrender({"--ubl", dateien.back()}, ordner);
+    EXPECT_EQ(wieder.status, 0);
+    EXPECT_EQ(wieder.zeilen, (std::vector<std::string>{ordner + "/Beleg-GS-2025-007.pdf",
+                                                       ordner + "/Beleg-GS-2025-007.ubl.xml"}));
+}
+
+// --ubl writes nothing for UBL input, and nothing is written without it.
+TEST(TolvekRenderUbl, NurFuerCiiUndNurMitUbl) {
+    const std::string ordner = scratchordner();
+    const std::string ubl = schreibe(ordner, "rechnung.xml", Rechnung::mitposten(2).xml());
+    const std::string cii = ordner + "/gutschrift.xml";
+    fs::copy_file(TOLVEK_CII_FIXTURES "/gutschrift.xml", cii);
+
+    const Ergebnis mit = tolvekrender({"--ubl", ubl}, ordner);
+    EXPECT_EQ(mit.status, 0) << mit.fehler;
+    EXPECT_EQ(mit.zeilen, std::vector<std::string>{ordner + "/Beleg-R-1.pdf"});
+    const Ergebnis ohne = tolvekrender({cii}, ordner);
+    EXPECT_EQ(ohne.status, 0) << ohne.fehler;
+    EXPECT_EQ(ohne.zeilen, std::vector<std::string>{ordner + "/Beleg-GS-2025-007.pdf"});
+    EXPECT_EQ(ubldateien(ordner), std::vector<std::string>{});
+}
+
+// A CII file that has the UBL's own name is never replaced by it.
+TEST(TolvekRenderUbl, NieUeberDieEingabe) {
+    const std::string ordner = scratchordner();
+    const std::string cii = ordner + "/Beleg-GS-2025-007.ubl.xml";
+    fs::copy_file(TOLVEK_CII_FIXTURES "/gutschrift.xml", cii);
+    const std::string vorher = gelesen(cii);
+    const Ergebnis e = tolvekrender({"--ubl", cii}, ordner);
+    EXPECT_EQ(e.status, 1);
+    EXPECT_EQ(e.fehler,
+              cii + ": Die UBL-Datei w\xC3\xBCrde die E-Rechnung selbst ersetzen: " + cii + "\n");
+    EXPECT_EQ(gelesen(cii), vorher);
+    EXPECT_EQ(ubldateien(ordner), std::vector<std::string>{"Beleg-GS-2025-007.ubl.xml"});
+}
+
+TEST(TolvekRenderUbl, KeineERechnung) {
+    const std::string ordner = scratchordner();
+    const std::string text = schreibe(ordner, "notiz.xml", "Bitte bis Freitag zahlen.\n");
+    const std::string gut = schreibe(ordner, "rechnung.xml", Rechnung::mitposten(1).xml());
+    const Ergebnis e = tolvekrender({text, gut}, ordner);
+    EXPECT_EQ(e.status, 1);
+    EXPECT_EQ(e.fehler, text +
+                            ": Die Datei ist keine E-Rechnung (UBL Invoice oder CreditNote, "
+                            "UN/CEFACT CII).\n");
+    EXPECT_EQ(e.zeilen, std::vector<std::string>{ordner + "/Beleg-R-1.pdf"});
+    EXPECT_FALSE(fs::exists(ordner + "/Beleg-.pdf"));
+}
+
+}  // namespace
+}  // namespace tolvek::test
