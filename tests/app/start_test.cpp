@@ -179,6 +179,39 @@ TEST_F(Start, FehlendeDateiZeigtDenDateifehlerUndDasFensterArbeitetWeiter) {
     EXPECT_EQ(umgebung.geoeffnet, std::vector<QString>{pdf});
 }
 
+// A CII credit note goes through the same dialog and lands as its PDF; a file that is no
+// e-invoice shows its error and opens nothing.
+TEST_F(Start, CiiUndKeineERechnung) {
+    ASSERT_TRUE(QDir(pfad(QString())).mkpath(QStringLiteral("eingang")));
+    const QString ordner = pfad(QStringLiteral("eingang"));
+    const QString cii = QDir(ordner).filePath(QStringLiteral("gutschrift.xml"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TOLVEK_CII_FIXTURES "/gutschrift.xml"), cii));
+    const QString text = QDir(ordner).filePath(QStringLiteral("notiz.xml"));
+    QFile notiz(text);
+    ASSERT_TRUE(notiz.open(QIODevice::WriteOnly));
+    notiz.write("Bitte bis Freitag zahlen.\n");
+    notiz.close();
+
+    auto& f = starte();
+    melde(QStringLiteral("Anna"));
+    umgebung.dateiantworten = {text};
+    druecke();
+    ASSERT_EQ(umgebung.boxen.size(), 1u);
+    EXPECT_EQ(umgebung.boxen[0].text,
+              QStringLiteral(
+                  "Die Datei ist keine E-Rechnung (UBL Invoice oder CreditNote, UN/CEFACT CII)."));
+    EXPECT_TRUE(umgebung.geoeffnet.empty());
+    EXPECT_FALSE(QFile::exists(QDir(ordner).filePath(QStringLiteral("Beleg-.pdf"))));
+
+    umgebung.dateiantworten = {cii};
+    druecke();
+    EXPECT_EQ(umgebung.boxen.size(), 1u);
+    const QString pdf = QDir(ordner).filePath(QStringLiteral("Beleg-GS-2025-007.pdf"));
+    EXPECT_TRUE(istpdf(pdf));
+    EXPECT_EQ(umgebung.geoeffnet, std::vector<QString>{pdf});
+    EXPECT_EQ(f.dateiname, "Beleg-GS-2025-007.pdf");
+}
+
 // Enter does nothing right after the login; once the user has moved the focus onto Start,
 // Enter presses it.
 TEST_F(Start, EnterDruecktDenFokussiertenStartknopf) {
