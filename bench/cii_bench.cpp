@@ -1,7 +1,8 @@
-// Converts and renders generated CII e-invoices of growing size, each in a process of its own,
-// and reports the conversion time, the render time onto a recording and the peak resident
-// memory (getrusage ru_maxrss) of that process. Memory should grow in proportion to the file,
-// at a small multiple of its size: the parsed tree, the UBL text, the block search's pieces.
+// Converts and renders generated CII e-invoices of growing size and reports, for the conversion
+// alone (bytes in memory to UBL text) and for a whole render run from the file onto a
+// recording, the time and how far the process's peak resident memory (getrusage ru_maxrss)
+// grew over the process it started in. Memory should grow in proportion to the file, at a small
+// multiple of its size: the parsed tree, the UBL text, the block search's pieces.
 //
 //   cii_bench [largest size in MB]     (default 50; runs 1, 5, 10, 25, 50 up to it)
 
@@ -86,37 +87,59 @@ double mib(long kib) {
     return static_cast<double>(kib) / 1024.0;
 }
 
-// One size, in the process it runs in.
-void messe(const std::string& ordner, int mb) {
-    const std::string pfad = ordner + "/cii-" + std::to_string(mb) + "mb.xml";
-    const int n = schreibe(pfad, mb);
-    const auto groesse = std::filesystem::file_size(pfad);
-
-    std::ifstream ein(pfad, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(ein)), {});
-    const auto t0 = std::chrono::steady_clock::now();
-    std::string ubl = tolvek::cii::ciizuubl(bytes);
-    const auto t1 = std::chrono::steady_clock::now();
-    // The render run converts again from the file; only what it holds itself should count.
-    bytes.clear();
-    bytes.shrink_to_fit();
-    ubl.clear();
-    ubl.shrink_to_fit();
-
-    tolvek::Aufzeichnung a;
-    tolvek::Hauptfelder felder;
-    const auto t2 = std::chrono::steady_clock::now();
-    tolvek::rendere(felder, pfad, false, a);
-    const auto t3 = std::chrono::steady_clock::now();
-
+long spitze() {
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
-    std::printf("%6.1f MB %8d %8d %10.2f s %10.2f s %10.1f MiB %8.1fx\n",
-                static_cast<double>(groesse) / 1e6, n, static_cast<int>(a.seiten()),
-                std::chrono::duration<double>(t1 - t0).count(),
-                std::chrono::duration<double>(t3 - t2).count(), mib(r.ru_maxrss),
-                mib(r.ru_maxrss) * 1048576.0 / static_cast<double>(groesse));
+    return r.ru_maxrss;
+}
+
+// Runs f in a process of its own and returns what it printed into the pipe's first line.
+template <typename F>
+bool fuer_sich(F f) {
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        f();
+        std::fflush(stdout);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// One size: the conversion alone from the bytes in memory, then a whole render run from the
+// file, each in a process of its own so that each peak is its own.
+bool messe(const std::string& ordner, int mb) {
+    const std::string pfad = ordner + "/cii-" + std::to_string(mb) + "mb.xml";
+    const int n = schreibe(pfad, mb);
+    const auto groesse = static_cast<double>(std::filesystem::file_size(pfad));
+    std::printf("%6.1f MB %8d", groesse / 1e6, n);
+    const bool gut =
+        fuer_sich([&] {
+            std::ifstream ein(pfad, std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(ein)), {});
+            const long vorher = spitze();
+            const auto t0 = std::chrono::steady_clock::now();
+            const std::string ubl = tolvek::cii::ciizuubl(bytes);
+            const auto t1 = std::chrono::steady_clock::now();
+            std::printf(" %9.2f s %9.1f MiB", std::chrono::duration<double>(t1 - t0).count(),
+                        mib(spitze() - vorher));
+        }) &&
+        fuer_sich([&] {
+            tolvek::Aufzeichnung a;
+            tolvek::Hauptfelder felder;
+            const long vorher = spitze();
+            const auto t0 = std::chrono::steady_clock::now();
+            tolvek::rendere(felder, pfad, false, a);
+            const auto t1 = std::chrono::steady_clock::now();
+            const double zuwachs = mib(spitze() - vorher);
+            std::printf(" %8d %9.2f s %9.1f MiB %7.1fx\n", static_cast<int>(a.seiten()),
+                        std::chrono::duration<double>(t1 - t0).count(), zuwachs,
+                        zuwachs * 1048576.0 / groesse);
+        });
     std::filesystem::remove(pfad);
+    return gut;
 }
 
 }  // namespace
@@ -125,23 +148,14 @@ int main(int argc, char** argv) {
     const int groesste = argc > 1 ? std::atoi(argv[1]) : 50;
     const auto ordner = std::filesystem::temp_directory_path() / "tolvek-cii-bench";
     std::filesystem::create_directories(ordner);
-    std::printf("%9s %8s %8s %12s %12s %14s %9s\n", "file", "items", "pages", "convert", "render",
-                "peak RSS", "per byte");
+    std::printf("%9s %8s %11s %13s %8s %11s %13s %8s\n", "file", "items", "convert", "conv. growth",
+                "pages", "render", "render growth", "per byte");
     for (int mb : {1, 5, 10, 25, 50}) {
         if (mb > groesste) {
             break;
         }
-        std::fflush(stdout);
-        const pid_t pid = fork();
-        if (pid == 0) {
-            messe(ordner.string(), mb);
-            std::fflush(stdout);
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            std::printf("%6d MB failed\n", mb);
+        if (!messe(ordner.string(), mb)) {
+            std::printf("\n%d MB failed\n", mb);
             return 1;
         }
     }

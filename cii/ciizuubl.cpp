@@ -60,12 +60,33 @@ void Uebertrag::kennung(const char* name, const Knoten& quelle, const char* sche
     aus.element(name, quelle.text(), {{schemaattribut, quelle.attribut("schemeID")}});
 }
 
+namespace {
+
+std::string wandle(const pugi::xml_document& doc, const pugi::xml_parse_result& ergebnis);
+
+}  // namespace
+
+// The default options expand only the five predefined entities and character references; a
+// DOCTYPE is skipped unread, so nothing outside the bytes is ever fetched.
 std::string ciizuubl(std::string_view bytes) {
     pugi::xml_document doc;
-    // The default options expand only the five predefined entities and character references;
-    // a DOCTYPE is skipped unread, so nothing outside the bytes is ever fetched.
     const pugi::xml_parse_result ergebnis =
         doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_auto);
+    return wandle(doc, ergebnis);
+}
+
+std::string ciizuubl(std::string&& bytes) {
+    // The parser works in the bytes themselves: a large file is not held twice.
+    std::string eigene = std::move(bytes);
+    pugi::xml_document doc;
+    const pugi::xml_parse_result ergebnis = doc.load_buffer_inplace(
+        eigene.data(), eigene.size(), pugi::parse_default, pugi::encoding_auto);
+    return wandle(doc, ergebnis);
+}
+
+namespace {
+
+std::string wandle(const pugi::xml_document& doc, const pugi::xml_parse_result& ergebnis) {
     if (!ergebnis) {
         throw Exception("Die CII-Rechnung ist kein g\xC3\xBCltiges XML (" +
                         std::string(ergebnis.description()) + ", Byte " +
@@ -104,5 +125,7 @@ std::string ciizuubl(std::string_view bytes) {
     positionen(u);
     return aus.fertig();
 }
+
+}  // namespace
 
 }  // namespace tolvek::cii

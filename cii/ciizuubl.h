@@ -15,5 +15,7 @@ namespace tolvek::cii {
 // Raises tolvek::Exception with a German message when the bytes are no well-formed XML or
 // hold no CrossIndustryInvoice.
 std::string ciizuubl(std::string_view bytes);
+// The same, parsing in the given bytes themselves instead of a copy of them.
+std::string ciizuubl(std::string&& bytes);
 
 }  // namespace tolvek::cii

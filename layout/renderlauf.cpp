@@ -50,8 +50,12 @@ Text lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgabe& ausgabe
     std::optional<Zwischendatei> ubl;
     Text ubltext;
     if (art == Belegart::cii) {
-        ubltext = cii::ciizuubl(liesganz(pfad));
-        ubl.emplace(ubltext);
+        Text text = cii::ciizuubl(liesganz(pfad));
+        ubl.emplace(text);
+        // The text is kept through the run only for a caller who wants it.
+        if (umwandlung != nullptr) {
+            ubltext = std::move(text);
+        }
         art = belegart(ubl->pfad());
         felder.dateiname = ubl->pfad();
     }
