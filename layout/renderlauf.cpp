@@ -1,6 +1,8 @@
 // The render run: the state every section shares, the sections in their order, the completion.
 #include "layout/renderlauf.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <optional>
 
@@ -37,11 +39,27 @@ Text schliesseab(Ausgabe& ausgabe, const Text& ziel, Belegvergabe* vergabe) {
     return geschrieben;
 }
 
+// Whether the file can be read more than once: a pipe or a device gives its bytes only once.
+// A path that cannot be examined counts as a file, so that opening it reports why.
+bool wiederlesbar(const Text& pfad) {
+    struct stat info {};
+    return ::stat(pfad.c_str(), &info) != 0 || S_ISREG(info.st_mode) || S_ISDIR(info.st_mode);
+}
+
 // The run itself; rendere discards the output of a run that fails.
 Text lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgabe& ausgabe,
           Belegvergabe* vergabe, Umwandlung* umwandlung) {
+    // The kind is read before the sections read the file again, so a file that can be read
+    // only once is read into a copy first.
+    std::optional<Zwischendatei> kopie;
+    if (!wiederlesbar(pfad)) {
+        kopie.emplace(liesganz(pfad));
+        felder.dateiname = kopie->pfad();
+    }
+    const Text quelle = felder.dateiname;
+
     // Nothing is placed for a file that is no e-invoice, so no empty document is written.
-    Belegart art = belegart(pfad);
+    Belegart art = belegart(quelle);
     if (art == Belegart::keine) {
         throw Exception(keineerechnung);
     }
@@ -50,7 +68,7 @@ Text lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgabe& ausgabe
     std::optional<Zwischendatei> ubl;
     Text ubltext;
     if (art == Belegart::cii) {
-        Text text = cii::ciizuubl(liesganz(pfad));
+        Text text = cii::ciizuubl(liesganz(quelle));
         ubl.emplace(text);
         // The text is kept through the run only for a caller who wants it.
         if (umwandlung != nullptr) {
