@@ -295,6 +295,43 @@ TEST(Umwandlung, FehlerSagenWasFehlt) {
     }
 }
 
+// The file's encoding, from its byte order mark or declaration, gives the same UTF-8 UBL.
+TEST(Umwandlung, JedeKodierungWirdUtf8) {
+    const std::string utf8 = liesdatei(std::string(TOLVEK_CII_FIXTURES) + "/gutschrift.xml");
+    const std::string erwartet = ciizuubl(utf8);
+    ASSERT_NE(erwartet.find("B\xC3\xBCrobedarf Lenz GmbH"), std::string::npos);
+
+    // ISO-8859-1: the same text with its declaration changed and every umlaut as one byte.
+    std::string latin1 = utf8;
+    ersetze(latin1, "encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\"");
+    ersetze(latin1, "\xC3\xBC", "\xFC");
+    // UTF-16 LE with its byte order mark, from the ASCII and the two-byte umlauts.
+    std::string utf16 = "\xFF\xFE";
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (utf8.compare(i, 2, "\xC3\xBC") == 0) {
+            utf16 += "\xFC";
+            utf16 += '\0';
+            ++i;
+        } else {
+            utf16 += utf8[i];
+            utf16 += '\0';
+        }
+    }
+    struct Fall {
+        const char* name;
+        std::string bytes;
+    };
+    const std::vector<Fall> faelle = {
+        {"UTF-8 with byte order mark", "\xEF\xBB\xBF" + utf8},
+        {"ISO-8859-1", latin1},
+        {"UTF-16 LE", utf16},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(ciizuubl(f.bytes), erwartet);
+    }
+}
+
 // A CII document inside an envelope is found where it is.
 TEST(Umwandlung, InEinemUmschlag) {
     const std::string umschlag =
