@@ -2,7 +2,10 @@
 // clear error or a render.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "cii/ciizuubl.h"
 #include "hilfen.h"
@@ -115,6 +118,56 @@ TEST(Feindlich, FuenfzigMegabyte) {
     const Aufzeichnung a = rendereaufzeichnung(pfad);
     EXPECT_GT(a.seiten(), 100);
     EXPECT_TRUE(enthaelt(a, "Rechnung  123456XX"));
+}
+
+// The UBL a CII run reads is a temporary file that goes when the run ends, whether it renders,
+// fails in the layout or fails to convert.
+TEST(Feindlich, KeineZwischendateiBleibt) {
+    const std::string ordner = scratchordner();
+    const std::string tmp = ordner + "/tmp";
+    std::filesystem::create_directory(tmp);
+    const char* vorher = std::getenv("TMPDIR");
+    const std::string alt = vorher != nullptr ? vorher : "";
+    ::setenv("TMPDIR", tmp.c_str(), 1);
+
+    const std::string gut = liesdatei(std::string(TOLVEK_CII_FIXTURES) + "/gutschrift.xml");
+    std::string keinbetrag = gut;
+    const std::string betrag = "<ram:LineTotalAmount>50.00";
+    keinbetrag.replace(keinbetrag.find(betrag), betrag.size(), "<ram:LineTotalAmount>5x.00");
+    const std::string abgeschnitten = gut.substr(0, gut.size() / 2);
+    struct Fall {
+        const char* name;
+        std::string cii;
+        const char* meldung;  // part of the error; nullptr: it renders
+    };
+    const std::vector<Fall> faelle = {
+        {"rendered", gut, nullptr},
+        {"an amount that is no number", keinbetrag, "'5x,00' ist kein"},
+        {"no XML", abgeschnitten, "kein g\xC3\xBCltiges XML"},
+    };
+    int n = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Text pfad = schreibe(ordner, std::to_string(++n) + ".xml", f.cii);
+        Aufzeichnung a;
+        Hauptfelder felder;
+        bool gelungen = true;
+        try {
+            rendere(felder, pfad, false, a);
+        } catch (const Exception& e) {
+            gelungen = false;
+            ASSERT_NE(f.meldung, nullptr) << e.what();
+            EXPECT_NE(std::string(e.what()).find(f.meldung), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(gelungen, f.meldung == nullptr);
+        EXPECT_TRUE(std::filesystem::is_empty(tmp));
+        EXPECT_EQ(felder.dateiname, gelungen ? Text("Beleg-GS-2025-007.pdf") : pfad);
+    }
+    if (vorher != nullptr) {
+        ::setenv("TMPDIR", alt.c_str(), 1);
+    } else {
+        ::unsetenv("TMPDIR");
+    }
 }
 
 }  // namespace
