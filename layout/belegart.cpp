@@ -26,13 +26,10 @@ class Abtaster {
 
     Belegart suche() {
         for (;;) {
-            if (!bisklammer()) {
+            if (!bisklammer() || !mindestens(2)) {
                 return Belegart::keine;
             }
-            if (!mindestens(2)) {
-                return Belegart::keine;
-            }
-            const char c = puf_[1];
+            const char c = puf_[pos_ + 1];
             bool weiter = true;
             if (c == '?') {
                 weiter = ueberspringe("?>", 2);
@@ -46,7 +43,7 @@ class Abtaster {
                     return art;
                 }
             } else {
-                puf_.erase(0, 1);
+                ++pos_;
             }
             if (!weiter) {
                 return Belegart::keine;
@@ -55,25 +52,32 @@ class Abtaster {
     }
 
   private:
-    // Appends the next line; false at the end of the file.
+    // Appends the next line; false at the end of the file. What was passed over goes first once
+    // it is most of the buffer, so a long line with many tags costs no more than its length.
     bool lade() {
         if (atend(datei_)) {
             return false;
+        }
+        if (pos_ > 0 && pos_ >= puf_.size() / 2) {
+            puf_.erase(0, pos_);
+            pos_ = 0;
         }
         puf_ += readline(datei_);
         puf_ += '\n';
         return true;
     }
 
-    // Drops everything before the next "<"; false when there is none.
+    std::size_t rest() const { return puf_.size() - pos_; }
+
+    // Moves to the next "<"; false when there is none.
     bool bisklammer() {
         for (;;) {
-            const std::size_t p = puf_.find('<');
+            const std::size_t p = puf_.find('<', pos_);
             if (p != Text::npos) {
-                puf_.erase(0, p);
+                pos_ = p;
                 return true;
             }
-            puf_.clear();
+            pos_ = puf_.size();
             if (!lade()) {
                 return false;
             }
@@ -81,7 +85,7 @@ class Abtaster {
     }
 
     bool mindestens(std::size_t n) {
-        while (puf_.size() < n) {
+        while (rest() < n) {
             if (!lade()) {
                 return false;
             }
@@ -90,25 +94,26 @@ class Abtaster {
     }
 
     bool beginntmit(const Text& anfang) {
-        return mindestens(anfang.size()) && puf_.compare(0, anfang.size(), anfang) == 0;
+        return mindestens(anfang.size()) && puf_.compare(pos_, anfang.size(), anfang) == 0;
     }
 
-    // Drops everything up to and including the next ende at or after ab; false when the file
-    // ends first.
+    // Moves past the next ende that begins ab bytes or more after the current place; false when
+    // the file ends first.
     bool ueberspringe(const Text& ende, std::size_t ab) {
+        std::size_t von = std::min(pos_ + ab, puf_.size());
         for (;;) {
-            const std::size_t p = puf_.find(ende, std::min(ab, puf_.size()));
+            const std::size_t p = puf_.find(ende, von);
             if (p != Text::npos) {
-                puf_.erase(0, p + ende.size());
+                pos_ = p + ende.size();
                 return true;
             }
             // Only a tail shorter than the marker can still be the start of it.
-            const std::size_t behalten = std::min(puf_.size(), ende.size() - 1);
-            puf_.erase(0, puf_.size() - behalten);
-            ab = 0;
+            von = std::max(von, puf_.size() - std::min(puf_.size(), ende.size() - 1));
+            pos_ = von;
             if (!lade()) {
                 return false;
             }
+            von = pos_;
         }
     }
 
@@ -122,23 +127,19 @@ class Abtaster {
             return ueberspringe("]]>", 9);
         }
         if (beginntmit("<!DOCTYPE")) {
-            std::size_t ab = 9;
+            std::size_t von = pos_ + 9;
             for (;;) {
-                const std::size_t p = puf_.find_first_of("[>", ab);
+                const std::size_t p = puf_.find_first_of("[>", von);
                 if (p != Text::npos) {
-                    if (puf_[p] == '>') {
-                        puf_.erase(0, p + 1);
-                        return true;
-                    }
+                    pos_ = p + 1;
                     // The internal subset may hold ">" of its own declarations.
-                    puf_.erase(0, p + 1);
-                    return ueberspringe("]", 0) && ueberspringe(">", 0);
+                    return puf_[p] == '>' || (ueberspringe("]", 0) && ueberspringe(">", 0));
                 }
-                puf_.clear();
-                ab = 0;
+                pos_ = puf_.size();
                 if (!lade()) {
                     return false;
                 }
+                von = pos_;
             }
         }
         return ueberspringe(">", 2);
@@ -146,17 +147,20 @@ class Abtaster {
 
     // A start tag: its name decides, any other one is passed over.
     Belegart starttag() {
-        std::size_t n = 1;
+        std::size_t n = pos_ + 1;
         for (;;) {
             while (n < puf_.size() && !namensende(puf_[n])) {
                 ++n;
             }
+            const std::size_t anfang = pos_;
             if (n < puf_.size() || !lade()) {
                 break;
             }
+            // lade may have dropped what was passed over; the name keeps its place to pos_.
+            n -= anfang - pos_;
         }
-        const Text name = puf_.substr(1, n - 1);
-        puf_.erase(0, n);
+        const Text name = puf_.substr(pos_ + 1, n - pos_ - 1);
+        pos_ = n;
         const std::size_t doppelpunkt = name.find(':');
         const Text lokal = doppelpunkt == Text::npos ? name : name.substr(doppelpunkt + 1);
         if (lokal == "Invoice") {
@@ -173,6 +177,7 @@ class Abtaster {
 
     TextDatei& datei_;
     Text puf_;
+    std::size_t pos_ = 0;  // the scan's place in puf_; what lies before it is passed over
 };
 
 }  // namespace

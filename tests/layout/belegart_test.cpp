@@ -67,6 +67,15 @@ std::vector<Fall> faelle() {
          Belegart::cii},
         {"an end tag is no start tag", "</Invoice><CreditNote>", Belegart::gutschrift},
         {"a comment without its end", "<!-- <Invoice>", Belegart::keine},
+        {"one long line of other tags and stray brackets",
+         [] {
+             std::string zeile;
+             while (zeile.size() < (5u << 20)) {
+                 zeile += "<a x=\"1\"><< b></a>";
+             }
+             return zeile + "<Invoice>";
+         }(),
+         Belegart::rechnung},
         {"a long comment over many lines",
          "<!--" + std::string(200000, '-') + "\n" + std::string(100000, '<') + "\n-->" + rechnung,
          Belegart::rechnung},
