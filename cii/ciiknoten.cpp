@@ -31,25 +31,49 @@ std::string_view lokalname(pugi::xml_node element) {
     return p == std::string_view::npos ? name : name.substr(p + 1);
 }
 
-std::string_view namensraum(pugi::xml_node element) {
+namespace {
+
+// "p" of "p:X", "" of "X".
+std::string_view praefix(pugi::xml_node element) {
     const std::string_view name = element.name();
     const std::size_t p = name.find(':');
-    const std::string attr = p == std::string_view::npos
-                                 ? std::string("xmlns")
-                                 : "xmlns:" + std::string(name.substr(0, p));
-    for (pugi::xml_node n = element; n; n = n.parent()) {
-        if (n.type() != pugi::node_element) {
-            break;
+    return p == std::string_view::npos ? std::string_view() : name.substr(0, p);
+}
+
+// The prefix an xmlns attribute declares, or false for any other attribute.
+bool deklariert(const pugi::xml_attribute& a, std::string_view& p) {
+    const std::string_view name = a.name();
+    if (name == "xmlns") {
+        p = {};
+        return true;
+    }
+    if (name.substr(0, 6) == "xmlns:") {
+        p = name.substr(6);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string_view namensraum(pugi::xml_node element, const Bereich* bereich) {
+    const std::string_view p = praefix(element);
+    for (pugi::xml_node n = element; n && n.type() == pugi::node_element; n = n.parent()) {
+        for (const pugi::xml_attribute& a : n.attributes()) {
+            std::string_view deklariertes;
+            if (deklariert(a, deklariertes) && deklariertes == p) {
+                return a.value();
+            }
         }
-        const pugi::xml_attribute a = n.attribute(attr.c_str());
-        if (a) {
-            return a.value();
+        if (bereich != nullptr && n == bereich->wurzel) {
+            const auto b = bereich->bindungen.find(p);
+            return b == bereich->bindungen.end() ? std::string_view() : std::string_view(b->second);
         }
     }
     return {};
 }
 
-bool ist(pugi::xml_node element, std::string_view name) {
+bool ist(pugi::xml_node element, std::string_view name, const Bereich* bereich) {
     if (element.type() != pugi::node_element) {
         return false;
     }
@@ -57,13 +81,72 @@ bool ist(pugi::xml_node element, std::string_view name) {
     // The local name is compared first: it rules out nearly every element without the walk
     // up to the declarations.
     return lokalname(element) == name.substr(p + 1) &&
-           namensraum(element) == uri(name.substr(0, p));
+           namensraum(element, bereich) == uri(name.substr(0, p));
+}
+
+pugi::xml_node findeerstes(const pugi::xml_document& doc, std::string_view name, Bereich& bereich) {
+    // Per prefix, the URIs of the open elements that declare it, innermost last.
+    std::map<std::string, std::vector<std::string>, std::less<>> offen;
+    auto betrete = [&offen](pugi::xml_node n) {
+        for (const pugi::xml_attribute& a : n.attributes()) {
+            std::string_view p;
+            if (deklariert(a, p)) {
+                offen[std::string(p)].emplace_back(a.value());
+            }
+        }
+    };
+    auto verlasse = [&offen](pugi::xml_node n) {
+        for (const pugi::xml_attribute& a : n.attributes()) {
+            std::string_view p;
+            if (deklariert(a, p)) {
+                offen.find(p)->second.pop_back();
+            }
+        }
+    };
+    const std::size_t doppelpunkt = name.find(':');
+    const std::string_view lokal = name.substr(doppelpunkt + 1);
+    const std::string_view gesucht = uri(name.substr(0, doppelpunkt));
+
+    pugi::xml_node n = doc.first_child();
+    while (n) {
+        if (n.type() == pugi::node_element) {
+            betrete(n);
+            if (lokalname(n) == lokal) {
+                const auto b = offen.find(praefix(n));
+                if (b != offen.end() && !b->second.empty() && b->second.back() == gesucht) {
+                    bereich.wurzel = n;
+                    bereich.bindungen.clear();
+                    for (const auto& [p, uris] : offen) {
+                        if (!uris.empty()) {
+                            bereich.bindungen.emplace(p, uris.back());
+                        }
+                    }
+                    return n;
+                }
+            }
+            if (n.first_child()) {
+                n = n.first_child();
+                continue;
+            }
+            verlasse(n);
+        }
+        while (n && !n.next_sibling()) {
+            n = n.parent();
+            if (n && n.type() == pugi::node_element) {
+                verlasse(n);
+            }
+        }
+        if (n) {
+            n = n.next_sibling();
+        }
+    }
+    return {};
 }
 
 Knoten Knoten::kind(std::string_view name) const {
     for (pugi::xml_node c = n_.first_child(); c; c = c.next_sibling()) {
-        if (ist(c, name)) {
-            return Knoten(c);
+        if (ist(c, name, bereich_)) {
+            return Knoten(c, bereich_);
         }
     }
     return {};
@@ -72,8 +155,8 @@ Knoten Knoten::kind(std::string_view name) const {
 std::vector<Knoten> Knoten::kinder(std::string_view name) const {
     std::vector<Knoten> alle;
     for (pugi::xml_node c = n_.first_child(); c; c = c.next_sibling()) {
-        if (ist(c, name)) {
-            alle.emplace_back(c);
+        if (ist(c, name, bereich_)) {
+            alle.emplace_back(c, bereich_);
         }
     }
     return alle;

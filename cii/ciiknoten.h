@@ -3,6 +3,7 @@
 // rsm:, ns0: or a default namespace. Names are given as "ram:LocalName"; the prefix names one
 // of the CII namespaces below, whatever the file calls it.
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,16 +21,24 @@ inline constexpr std::string_view kUdt =
 inline constexpr std::string_view kQdt =
     "urn:un:unece:uncefact:data:standard:QualifiedDataType:100";
 
+// The xmlns declarations in effect at one element (the CII root), by prefix ("" for the default
+// namespace). A lookup inside the root's tree walks up no further than the root and takes the
+// rest from here, however deep an envelope nests the root.
+struct Bereich {
+    pugi::xml_node wurzel;
+    std::map<std::string, std::string, std::less<>> bindungen;
+};
+
 // The namespace URI an element's name stands for, from the xmlns declarations in scope; empty
-// when its prefix is declared nowhere.
-std::string_view namensraum(pugi::xml_node element);
+// when its prefix is declared nowhere. With a bereich, the walk up ends at its root.
+std::string_view namensraum(pugi::xml_node element, const Bereich* bereich = nullptr);
 // The element's name behind its prefix and colon.
 std::string_view lokalname(pugi::xml_node element);
 
 class Knoten {
   public:
     Knoten() = default;
-    explicit Knoten(pugi::xml_node n) : n_(n) {}
+    Knoten(pugi::xml_node n, const Bereich* bereich) : n_(n), bereich_(bereich) {}
 
     explicit operator bool() const { return static_cast<bool>(n_); }
 
@@ -51,9 +60,15 @@ class Knoten {
 
   private:
     pugi::xml_node n_;
+    const Bereich* bereich_ = nullptr;
 };
 
 // Whether an element is name ("ram:X") in the namespace its prefix names.
-bool ist(pugi::xml_node element, std::string_view name);
+bool ist(pugi::xml_node element, std::string_view name, const Bereich* bereich = nullptr);
+
+// The first element named name ("rsm:X") in document order, with the declarations in effect at
+// it in bereich. The walk keeps its place in the tree and the declarations in scope as it goes,
+// so neither the nesting depth nor the number of elements costs more than one visit each.
+pugi::xml_node findeerstes(const pugi::xml_document& doc, std::string_view name, Bereich& bereich);
 
 }  // namespace tolvek::cii

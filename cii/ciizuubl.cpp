@@ -12,28 +12,6 @@ namespace {
 constexpr const char* kUblRechnung = "urn:oasis:names:specification:ubl:schema:xsd:Invoice-2";
 constexpr const char* kUblGutschrift = "urn:oasis:names:specification:ubl:schema:xsd:CreditNote-2";
 
-// The first CrossIndustryInvoice element in document order. The walk keeps its place in the
-// tree, not on the call stack, so no nesting depth can exhaust the stack.
-pugi::xml_node ciiwurzel(const pugi::xml_document& doc) {
-    pugi::xml_node n = doc.first_child();
-    while (n) {
-        if (ist(n, "rsm:CrossIndustryInvoice")) {
-            return n;
-        }
-        if (n.first_child()) {
-            n = n.first_child();
-            continue;
-        }
-        while (n && !n.next_sibling()) {
-            n = n.parent();
-        }
-        if (n) {
-            n = n.next_sibling();
-        }
-    }
-    return {};
-}
-
 }  // namespace
 
 std::string ubldatum(const std::string& text, const std::string& format) {
@@ -92,13 +70,14 @@ std::string wandle(const pugi::xml_document& doc, const pugi::xml_parse_result& 
                         std::string(ergebnis.description()) + ", Byte " +
                         std::to_string(ergebnis.offset) + ").");
     }
-    const pugi::xml_node wurzel = ciiwurzel(doc);
+    Bereich bereich;
+    const pugi::xml_node wurzel = findeerstes(doc, "rsm:CrossIndustryInvoice", bereich);
     if (!wurzel) {
         throw Exception(
             "Die Datei enth\xC3\xA4lt keine UN/CEFACT CII-Rechnung "
             "(rsm:CrossIndustryInvoice).");
     }
-    const Knoten cii(wurzel);
+    const Knoten cii(wurzel, &bereich);
     const Knoten handel = cii.kind("rsm:SupplyChainTradeTransaction");
     const Knoten dokument = cii.kind("rsm:ExchangedDocument");
     const bool gutschrift = dokument.text("ram:TypeCode") == "381";

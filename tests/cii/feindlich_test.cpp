@@ -93,6 +93,31 @@ TEST(Feindlich, TiefVerschachtelt) {
     }
     // Unclosed, it is no XML at all.
     EXPECT_THROW(cii::ciizuubl(innen.substr(0, tiefe * 3)), Exception);
+
+    // Deep chains whose namespaces are declared far above: the root's name in a wrong
+    // namespace at every level, and the real root at the bottom of an envelope that declares
+    // the prefixes at its top. Each element is looked at once, not once per level above it.
+    const std::size_t ebenen = 200000;
+    std::string falsch = "<x:CrossIndustryInvoice xmlns:x=\"urn:example\">";
+    std::string umschlag =
+        "<u xmlns:rsm=\"urn:un:unece:uncefact:data:standard:"
+        "CrossIndustryInvoice:100\" xmlns:ram=\"urn:un:unece:uncefact:data:"
+        "standard:ReusableAggregateBusinessInformationEntity:100\">";
+    for (std::size_t i = 0; i < ebenen; ++i) {
+        falsch += "<x:CrossIndustryInvoice>";
+        umschlag += "<u>";
+    }
+    umschlag +=
+        "<rsm:CrossIndustryInvoice><rsm:ExchangedDocument><ram:ID>T-2</ram:ID>"
+        "</rsm:ExchangedDocument></rsm:CrossIndustryInvoice>";
+    for (std::size_t i = 0; i < ebenen; ++i) {
+        falsch += "</x:CrossIndustryInvoice>";
+        umschlag += "</u>";
+    }
+    falsch += "</x:CrossIndustryInvoice>";
+    umschlag += "</u>";
+    EXPECT_THROW(cii::ciizuubl(falsch), Exception);
+    EXPECT_EQ(ublwert(cii::ciizuubl(umschlag), "cbc:ID"), "T-2");
 }
 
 // A 50 MB CII e-invoice (a long note and many lines) renders; its memory is measured in
