@@ -136,7 +136,11 @@ TEST(TolvekRender, Aufrufe) {
     for (const std::vector<std::string>& falsch : {std::vector<std::string>{},
                                                    {"--langtext"},
                                                    {"--bunt", "a.xml"},
-                                                   {"a.xml", "--printer"}}) {
+                                                   {"a.xml", "--printer"},
+                                                   {"-j", "0", "a.xml"},
+                                                   {"-jx", "a.xml"},
+                                                   {"--jobs=2x", "a.xml"},
+                                                   {"a.xml", "-j"}}) {
         const Lauf l = render(falsch, ordner);
         EXPECT_EQ(l.status, 2);
         EXPECT_EQ(l.aus, "");
@@ -218,6 +222,66 @@ TEST(TolvekRender, GleicheNummerInEinemAufruf) {
             ASSERT_TRUE(pdf.geladen) << pdfs[i];
             EXPECT_EQ(zaehle(pdf, 1, lieferanten[i]), 1) << pdfs[i];
         }
+        EXPECT_FALSE(fs::exists(ordner + "/Beleg-1234567 (4).pdf"));
+    }
+}
+
+// Side by side, the results come out in the order of the files, each file reported as with
+// one job: the same paths, the same numbering of same-number invoices, the same errors.
+TEST(TolvekRender, NebeneinanderWieNacheinander) {
+    const std::string basis = scratchordner();
+    // Larger invoices first, so the later small ones tend to finish before them.
+    struct Datei {
+        std::string name;
+        std::string nummer;
+        int posten;
+        std::string betrag = "10.00";
+    };
+    const std::vector<Datei> dateien = {
+        {"gross.xml", "G-1", 400},
+        {"a.xml", "1234567", 40},
+        {"b.xml", "1234567", 3, "1.234.56"},  // fails before it asks for a path
+        {"fehlt.xml", "", 0},
+        {"c.xml", "1234567", 1},
+        {"d.xml", "1234567", 1},
+        {"klein1.xml", "K-1", 1},
+        {"klein2.xml", "K-2", 2},
+    };
+    for (const char* jobs : {"-j1", "-j2", "-j8", ""}) {
+        SCOPED_TRACE(std::string("jobs ") + jobs);
+        const std::string ordner = basis + "/" + (*jobs != 0 ? jobs : "standard");
+        fs::create_directories(ordner);
+        std::vector<std::string> argumente;
+        if (*jobs != 0) {
+            argumente.emplace_back(jobs);
+        }
+        for (const Datei& d : dateien) {
+            if (d.posten > 0) {
+                Rechnung r = Rechnung::mitposten(d.posten);
+                r.nummer = d.nummer;
+                r.posten[0].name = "Ware " + d.name;
+                r.posten.back().betrag = d.betrag;
+                schreibe(ordner, d.name, r.xml());
+            }
+            argumente.push_back(ordner + "/" + d.name);
+        }
+        const Lauf lauf = render(argumente, ordner);
+        EXPECT_EQ(lauf.status, 1);
+        const std::vector<std::pair<std::string, std::string>> pdfs = {
+            {"Beleg-G-1.pdf", "gross.xml"},     {"Beleg-1234567.pdf", "a.xml"},
+            {"Beleg-1234567 (2).pdf", "c.xml"}, {"Beleg-1234567 (3).pdf", "d.xml"},
+            {"Beleg-K-1.pdf", "klein1.xml"},    {"Beleg-K-2.pdf", "klein2.xml"}};
+        std::string aus;
+        for (const auto& [pdf, quelle] : pdfs) {
+            aus += ordner + "/" + pdf + "\n";
+            const Pdf gelesen = lies(ordner + "/" + pdf);
+            ASSERT_TRUE(gelesen.geladen) << pdf;
+            EXPECT_EQ(zaehle(gelesen, 1, quelle), 1) << pdf;
+        }
+        EXPECT_EQ(lauf.aus, aus);
+        EXPECT_EQ(lauf.fehler, ordner +
+                                   "/b.xml: '1,234,56' ist kein g\xC3\xBCltiger Gleitkommawert\n" +
+                                   ordner + "/fehlt.xml: Datei nicht gefunden\n");
         EXPECT_FALSE(fs::exists(ordner + "/Beleg-1234567 (4).pdf"));
     }
 }
