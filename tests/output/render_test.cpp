@@ -230,7 +230,8 @@ TEST(TolvekRender, GleicheNummerInEinemAufruf) {
 // one job: the same paths, the same numbering of same-number invoices, the same errors.
 TEST(TolvekRender, NebeneinanderWieNacheinander) {
     const std::string basis = scratchordner();
-    // Larger invoices first, so the later small ones tend to finish before them.
+    // The first of a number is the largest, so that the later small ones of the same number
+    // would be done first if nothing kept the order.
     struct Datei {
         std::string name;
         std::string nummer;
@@ -238,14 +239,14 @@ TEST(TolvekRender, NebeneinanderWieNacheinander) {
         std::string betrag = "10.00";
     };
     const std::vector<Datei> dateien = {
-        {"gross.xml", "G-1", 400},
-        {"a.xml", "1234567", 40},
+        {"a.xml", "1234567", 400},
         {"b.xml", "1234567", 3, "1.234.56"},  // fails before it asks for a path
         {"fehlt.xml", "", 0},
         {"c.xml", "1234567", 1},
         {"d.xml", "1234567", 1},
         {"klein1.xml", "K-1", 1},
         {"klein2.xml", "K-2", 2},
+        {"gross.xml", "G-1", 100},
     };
     for (const char* jobs : {"-j1", "-j2", "-j8", ""}) {
         SCOPED_TRACE(std::string("jobs ") + jobs);
@@ -268,9 +269,9 @@ TEST(TolvekRender, NebeneinanderWieNacheinander) {
         const Lauf lauf = render(argumente, ordner);
         EXPECT_EQ(lauf.status, 1);
         const std::vector<std::pair<std::string, std::string>> pdfs = {
-            {"Beleg-G-1.pdf", "gross.xml"},     {"Beleg-1234567.pdf", "a.xml"},
-            {"Beleg-1234567 (2).pdf", "c.xml"}, {"Beleg-1234567 (3).pdf", "d.xml"},
-            {"Beleg-K-1.pdf", "klein1.xml"},    {"Beleg-K-2.pdf", "klein2.xml"}};
+            {"Beleg-1234567.pdf", "a.xml"},     {"Beleg-1234567 (2).pdf", "c.xml"},
+            {"Beleg-1234567 (3).pdf", "d.xml"}, {"Beleg-K-1.pdf", "klein1.xml"},
+            {"Beleg-K-2.pdf", "klein2.xml"},    {"Beleg-G-1.pdf", "gross.xml"}};
         std::string aus;
         for (const auto& [pdf, quelle] : pdfs) {
             aus += ordner + "/" + pdf + "\n";
