@@ -41,6 +41,9 @@ Text rendere(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgabe& ausg
     Renderzustand z(felder, ausgabe, langtext);
     try {
         kopf(z);
+        if (vergabe != nullptr) {
+            vergabe->vormerken(belegpfad(pfad, belegname(z.rechnungsnr)));
+        }
         positionen(z);
         summen(z);
 

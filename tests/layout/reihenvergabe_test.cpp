@@ -14,9 +14,10 @@
 namespace tolvek::test {
 namespace {
 
-// What a run does with its path: writes it, hands it back (the PDF was not written), or ends
-// before it asks for one (the e-invoice failed to lay out).
-enum class Ausgang { geschrieben, zurueck, ohne };
+// What a run does with its path: writes it, hands it back (the PDF was not written), ends
+// after it said which path it wants but before it asks (the items failed to lay out), or ends
+// before it said anything (the header failed).
+enum class Ausgang { geschrieben, zurueck, vorgemerkt, ohne };
 
 struct Schritt {
     Text pfad;
@@ -28,7 +29,7 @@ std::vector<Text> nacheinander(const std::vector<Schritt>& schritte) {
     Belegvergabe vergabe;
     std::vector<Text> pfade;
     for (const Schritt& s : schritte) {
-        if (s.ausgang == Ausgang::ohne) {
+        if (s.ausgang == Ausgang::ohne || s.ausgang == Ausgang::vorgemerkt) {
             pfade.emplace_back();
             continue;
         }
@@ -59,6 +60,10 @@ std::vector<Text> nebeneinander(const std::vector<Schritt>& schritte, unsigned t
                         continue;
                     }
                     Belegvergabe& vergabe = lauf;  // as rendere sees it
+                    vergabe.vormerken(s.pfad);
+                    if (s.ausgang == Ausgang::vorgemerkt) {
+                        continue;
+                    }
                     const Text p = vergabe.vergib(s.pfad);
                     if (s.ausgang == Ausgang::zurueck) {
                         vergabe.freigeben(p);
@@ -80,6 +85,7 @@ TEST(Reihenvergabe, WieNacheinander) {
     const auto g = Ausgang::geschrieben;
     const auto z = Ausgang::zurueck;
     const auto o = Ausgang::ohne;
+    const auto v = Ausgang::vorgemerkt;
     const Fall faelle[] = {
         {"three of one number", {{"d/B-1.pdf", g}, {"d/B-1.pdf", g}, {"d/B-1.pdf", g}}},
         {"the first handed back", {{"d/B-1.pdf", z}, {"d/B-1.pdf", g}, {"d/B-1.pdf", g}}},
@@ -89,6 +95,10 @@ TEST(Reihenvergabe, WieNacheinander) {
         {"numbered meets plain",
          {{"d/B-1.pdf", g}, {"d/B-1 (2).pdf", z}, {"d/B-1.pdf", g}, {"d/B-1 (2).pdf", g}}},
         {"different numbers", {{"d/A.pdf", g}, {"d/B.pdf", z}, {"d/C.pdf", g}, {"d/A.pdf", g}}},
+        {"the first fails after its header",
+         {{"d/B-1.pdf", v}, {"d/B-1.pdf", g}, {"d/B-1 (2).pdf", g}, {"d/B-1.pdf", g}}},
+        {"copies of copies",
+         {{"d/B (2).pdf", g}, {"d/B.pdf", g}, {"d/B.pdf", g}, {"d/B (2) (2).pdf", g}}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -104,16 +114,48 @@ TEST(Reihenvergabe, WieNacheinander) {
 TEST(Reihenvergabe, ZufaelligeStapel) {
     const Text pfade[] = {"d/B-1.pdf", "d/B-1 (2).pdf", "d/B-2.pdf", "d/./B-1.pdf"};
     const Ausgang ausgaenge[] = {Ausgang::geschrieben, Ausgang::geschrieben, Ausgang::zurueck,
-                                 Ausgang::ohne};
+                                 Ausgang::vorgemerkt, Ausgang::ohne};
     std::mt19937 zufall(20251);
     for (int runde = 0; runde < 300; ++runde) {
         std::vector<Schritt> schritte(1 + zufall() % 12);
         for (Schritt& s : schritte) {
-            s = {pfade[zufall() % 4], ausgaenge[zufall() % 4]};
+            s = {pfade[zufall() % 4], ausgaenge[zufall() % 5]};
         }
         const std::vector<Text> erwartet = nacheinander(schritte);
         ASSERT_EQ(nebeneinander(schritte, 1 + zufall() % 4), erwartet) << "round " << runde;
     }
+}
+
+// Which paths can meet in numbering: those of one stamm.
+TEST(Reihenvergabe, Stamm) {
+    struct Fall {
+        const char* a;
+        const char* b;
+        bool gleich;
+    };
+    const Fall faelle[] = {
+        {"d/B-1.pdf", "d/B-1 (2).pdf", true},  {"d/B-1.pdf", "d/B-1 (2) (13).pdf", true},
+        {"d/B-1.pdf", "d/./B-1.pdf", true},    {"d/B-1", "d/B-1 (2)", true},
+        {"d/B-1.pdf", "d/B-2.pdf", false},     {"d/B-1.pdf", "e/B-1.pdf", false},
+        {"d/B-1.pdf", "d/B-1 (x).pdf", false}, {"d/B-1.pdf", "d/B-1().pdf", false},
+        {"d/B-1.pdf", "d/B-1(2).pdf", false},  {"d/(2).pdf", "d/.pdf", false},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(Reihenvergabe::stamm(f.a) == Reihenvergabe::stamm(f.b), f.gleich)
+            << f.a << " / " << f.b;
+    }
+}
+
+// Runs of other numbers do not wait for an earlier run that is still laying out, once it has
+// said which path it wants.
+TEST(Reihenvergabe, AndereNummerWartetNichtAufDasLayout) {
+    Reihenvergabe reihe(2);
+    Reihenvergabe::Lauf erster(reihe, 0);
+    erster.vormerken("d/A.pdf");
+    Reihenvergabe::Lauf zweiter(reihe, 1);
+    // On this one thread, a wait for the first run would never end.
+    EXPECT_EQ(zweiter.vergib("d/B.pdf"), "d/B.pdf");
+    EXPECT_EQ(erster.vergib("d/A.pdf"), "d/A.pdf");
 }
 
 // A later run of the same number waits while an earlier one still writes, because the earlier
