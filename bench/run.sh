@@ -8,6 +8,8 @@
 # Wall times are medians; the one-invoice ratio is the median of pairs run in turn, so that it
 # holds while the machine's speed drifts. Peak memory is the process's largest resident size.
 set -eu
+wall_10000=0
+wall_20000=0
 
 quelle=$(cd "$(dirname "$0")/.." && pwd)
 bau=${1:-$quelle/build/bench}
@@ -47,9 +49,11 @@ echo "| input | wall | peak memory | against |"
 echo "|---|---:|---:|---|"
 
 # One invoice: the largest public sample, paired with the floor.
+# shellcheck disable=SC2012
 eine=$(ls -S "$korpus"/*.xml | head -n 1)
 mkdir -p "$arbeit/eine"
 cp "$eine" "$arbeit/eine/rechnung.xml"
+# shellcheck disable=SC2046
 set -- $("$messen" 15 "$render" "$arbeit/eine/rechnung.xml" -- "$bin/floor" "$arbeit/eine/floor.pdf")
 printf '| one invoice (%s) | %.3f s | %.1f MiB | floor %.3f s, %.1f MiB: ratio %s |\n' \
     "$(basename "$eine")" "$1" "$2" "$3" "$4" "$5"
@@ -61,9 +65,15 @@ for n in 1 1000 10000 20000 100000; do
     laeufe=9
     [ "$n" -ge 10000 ] && laeufe=5
     [ "$n" -ge 100000 ] && laeufe=3
+    # shellcheck disable=SC2046
     set -- $("$messen" "$laeufe" "$render" "$arbeit/l$n/rechnung.xml")
-    eval "wall_$n=$1"
-    printf '| %s lines | %.3f s | %.1f MiB | |\n' "$n" "$1" "$2"
+    case $n in
+    10000) wall_10000=$1 ;;
+    20000) wall_20000=$1 ;;
+    esac
+    zeilen=$(printf '%s' "$n" | sed -e ':a' -e 's/\([0-9]\)\([0-9]\{3\}\)\($\|,\)/\1,\2\3/' -e 'ta')
+    [ "$n" -eq 1 ] && einheit=line || einheit=lines
+    printf '| %s %s | %.3f s | %.1f MiB | |\n' "$zeilen" "$einheit" "$1" "$2"
 done
 awk -v a="$wall_20000" -v b="$wall_10000" \
     'BEGIN { printf "| 20,000 / 10,000 lines | %.2f | | growth |\n", a / b }'
@@ -75,10 +85,10 @@ while [ $i -lt 20 ]; do
     cp "$korpus"/*.xml "$arbeit/stapel/$i/"
     i=$((i + 1))
 done
-dateien=$(ls "$arbeit"/stapel/*/*.xml | wc -l)
-for jobs in 1 "$(nproc)"; do
-    # shellcheck disable=SC2046
-    set -- $("$messen" 5 "$render" -j "$jobs" $(ls "$arbeit"/stapel/*/*.xml))
-    awk -v n="$dateien" -v t="$1" -v m="$2" -v j="$jobs" \
-        'BEGIN { printf "| batch of %d invoices, -j %d | %.3f s | %.1f MiB | %.0f invoices/s |\n", n, j, t, m, n / t }'
+dateien=$(find "$arbeit/stapel" -name '*.xml' | wc -l)
+for jobs in "-j 1" ""; do
+    # shellcheck disable=SC2046,SC2086
+    set -- $("$messen" 5 "$render" $jobs $(ls "$arbeit"/stapel/*/*.xml))
+    awk -v n="$dateien" -v t="$1" -v m="$2" -v j="${jobs:-default -j $(nproc)}" \
+        'BEGIN { printf "| batch of %d invoices, %s | %.3f s | %.1f MiB | %.0f invoices/s |\n", n, j, t, m, n / t }'
 done
