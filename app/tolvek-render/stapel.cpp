@@ -12,6 +12,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -116,15 +117,22 @@ int rendereall(const Aufruf& aufruf, unsigned jobs,
         std::vector<std::jthread> arbeiter;
         arbeiter.reserve(jobs);
         for (unsigned j = 0; j < jobs; ++j) {
-            // Each thread has outputs (and so a PDF library instance) of its own.
-            arbeiter.emplace_back([&, neueausgabe = neuerarbeiter()] {
-                for (std::size_t i = naechste++; i < gesamt; i = naechste++) {
-                    Ergebnis ergebnis = rendereeine(aufruf, i, neueausgabe, reihe);
-                    const std::lock_guard<std::mutex> sperre(schutz);
-                    ergebnisse[i] = std::move(ergebnis);
-                    fertig.notify_all();
-                }
-            });
+            try {
+                // Each thread has outputs (and so a PDF library instance) of its own.
+                arbeiter.emplace_back([&, neueausgabe = neuerarbeiter()] {
+                    for (std::size_t i = naechste++; i < gesamt; i = naechste++) {
+                        Ergebnis ergebnis = rendereeine(aufruf, i, neueausgabe, reihe);
+                        const std::lock_guard<std::mutex> sperre(schutz);
+                        ergebnisse[i] = std::move(ergebnis);
+                        fertig.notify_all();
+                    }
+                });
+            } catch (const std::system_error&) {
+                break;  // the threads that did start share the files
+            }
+        }
+        if (arbeiter.empty()) {
+            return rendereall(aufruf, 1, neuerarbeiter);
         }
         for (std::size_t i = 0; i < gesamt; ++i) {
             fortschritt.zeige(i + 1, aufruf.dateien[i]);
