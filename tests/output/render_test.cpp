@@ -1,5 +1,8 @@
 // tolvek-render end to end: fixtures rendered by the program, the PDFs read back with poppler.
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -285,6 +288,105 @@ TEST(TolvekRender, NebeneinanderWieNacheinander) {
                                    ordner + "/fehlt.xml: Datei nicht gefunden\n");
         EXPECT_FALSE(fs::exists(ordner + "/Beleg-1234567 (4).pdf"));
     }
+}
+
+// The family's face as fontconfig matches it by name, "" when fontconfig has none.
+std::string schriftdatei(const char* familie) {
+    FcPattern* muster = FcNameParse(reinterpret_cast<const FcChar8*>(familie));
+    FcConfigSubstitute(nullptr, muster, FcMatchPattern);
+    FcDefaultSubstitute(muster);
+    FcResult ergebnis = FcResultNoMatch;
+    FcPattern* treffer = FcFontMatch(nullptr, muster, &ergebnis);
+    FcPatternDestroy(muster);
+    std::string datei;
+    FcChar8* s = nullptr;
+    if (treffer != nullptr && FcPatternGetString(treffer, FC_FILE, 0, &s) == FcResultMatch) {
+        datei = reinterpret_cast<const char*>(s);
+    }
+    if (treffer != nullptr) {
+        FcPatternDestroy(treffer);
+    }
+    return datei;
+}
+
+// The font names a PDF embeds ("/BaseFont /ABCDEF+LiberationSans" gives "LiberationSans").
+std::vector<std::string> schriftnamen(const std::string& pdf) {
+    std::vector<std::string> namen;
+    const std::string text = inhalt(pdf);
+    for (std::size_t p = text.find("/BaseFont /"); p != std::string::npos;
+         p = text.find("/BaseFont /", p + 1)) {
+        std::size_t anfang = p + 11;
+        const std::size_t ende = text.find_first_of(" \n\r/>", anfang);
+        const std::size_t plus = text.find('+', anfang);
+        if (plus != std::string::npos && plus < ende) {
+            anfang = plus + 1;
+        }
+        namen.push_back(text.substr(anfang, ende - anfang));
+    }
+    return namen;
+}
+
+// fontconfig's match comes from the cache of an earlier process while nothing it depends on has
+// changed, and from fontconfig again as soon as the matched font file has: the cache is shown
+// at work by pointing its entry at another face.
+TEST(TolvekRender, SchriftcacheFolgtDenSchriften) {
+    const std::string ordner = scratchordner();
+    const std::string datei = kopie("voll.xml", ordner);
+    const std::string pdf = ordner + "/Beleg-RE-4711.pdf";
+    const std::string cache = ordner + "/cache/tolvek-kavrin/schriften";
+    const auto lauf = [&] {
+        return starte("env", {"XDG_CACHE_HOME=" + ordner + "/cache", TOLVEK_RENDER, datei}, ordner);
+    };
+
+    ASSERT_EQ(lauf().status, 0);
+    const std::string ohnecache = inhalt(pdf);
+    const std::vector<std::string> gewohnt = schriftnamen(pdf);
+    ASSERT_FALSE(gewohnt.empty());
+    std::string eintraege = inhalt(cache);
+    ASSERT_NE(eintraege.find("\nf Arial\t"), std::string::npos) << eintraege;
+    ASSERT_EQ(lauf().status, 0);
+    // Only the creation time may differ between the two documents.
+    const auto ohnedatum = [](std::string s) {
+        for (const char* schluessel : {"/CreationDate (", "/ModDate ("}) {
+            for (std::size_t p = s.find(schluessel); p != std::string::npos;
+                 p = s.find(schluessel, p + 1)) {
+                s.erase(p, s.find(')', p) - p);
+            }
+        }
+        return s;
+    };
+    EXPECT_EQ(ohnedatum(inhalt(pdf)), ohnedatum(ohnecache));
+
+    // Another face, as if fonts had changed and the cache had matched it.
+    const std::string andere = schriftdatei("serif");
+    const std::string sans = schriftdatei("Arial");
+    if (andere.empty() || andere == sans) {
+        GTEST_SKIP() << "no second face installed";
+    }
+    const std::string kopiert = ordner + "/andere-schrift" + fs::path(andere).extension().native();
+    fs::copy_file(andere, kopiert);
+    struct stat st {};
+    ASSERT_EQ(stat(kopiert.c_str(), &st), 0);
+    const std::string zeit =
+        std::to_string(static_cast<long long>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec);
+    const std::size_t dateistelle = eintraege.find(":file=", eintraege.find("\nf Arial\t"));
+    ASSERT_NE(dateistelle, std::string::npos);
+    const std::size_t dateiende = eintraege.find(':', dateistelle + 1);
+    eintraege.replace(dateistelle + 6, dateiende - dateistelle - 6, kopiert);
+    eintraege.insert(eintraege.find("\nf ") + 1, "w " + zeit + "\t" + kopiert + "\n");
+    std::ofstream(cache, std::ios::binary | std::ios::trunc) << eintraege;
+
+    ASSERT_EQ(lauf().status, 0);
+    const std::vector<std::string> ausdemcache = schriftnamen(pdf);
+    ASSERT_FALSE(ausdemcache.empty());
+    EXPECT_NE(ausdemcache, gewohnt);
+
+    // The face changed: the next run asks fontconfig again and writes the cache anew.
+    const timeval zeiten[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(utimes(kopiert.c_str(), zeiten), 0);
+    ASSERT_EQ(lauf().status, 0);
+    EXPECT_EQ(schriftnamen(pdf), gewohnt);
+    EXPECT_EQ(inhalt(cache).find(kopiert), std::string::npos);
 }
 
 // A PDF the library could not write is a failure with the path in the message. A folder
