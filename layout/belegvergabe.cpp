@@ -17,7 +17,6 @@ Text nummeriert(const Text& pdfpfad, int n) {
 }
 
 Text Belegvergabe::schluessel(const Text& pfad) {
-    // The same file named two ways ("a/B.pdf", "./a/B.pdf") is one path.
     std::error_code fehler;
     const std::filesystem::path p = std::filesystem::weakly_canonical(pfad, fehler);
     return fehler ? pfad : p.native();

@@ -14,15 +14,24 @@ Text nummeriert(const Text& pdfpfad, int n);
 
 class Belegvergabe {
   public:
+    Belegvergabe() = default;
+    virtual ~Belegvergabe() = default;
+    Belegvergabe(const Belegvergabe&) = delete;
+    Belegvergabe& operator=(const Belegvergabe&) = delete;
+
     // The path a PDF meant for pdfpfad gets: pdfpfad itself when no earlier file of this call
     // took it, else the first free numbered copy. The path counts as taken from now on; a run
     // whose PDF is then not written hands it back with freigeben.
-    Text vergib(const Text& pdfpfad);
-    void freigeben(const Text& pfad);
+    // Tells early which path the run will ask for, so that runs side by side need not wait
+    // for this one when their paths cannot meet. Runs one after another need not be told.
+    virtual void vormerken(const Text& pdfpfad) { static_cast<void>(pdfpfad); }
+    virtual Text vergib(const Text& pdfpfad);
+    virtual void freigeben(const Text& pfad);
 
-  private:
+    // The same file named two ways ("a/B.pdf", "./a/B.pdf") has one key.
     static Text schluessel(const Text& pfad);
 
+  private:
     std::mutex schutz_;  // renders of one call may run side by side
     std::set<Text> vergeben_;
 };

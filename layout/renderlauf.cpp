@@ -81,6 +81,9 @@ Text lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgabe& ausgabe
     Renderzustand z(felder, ausgabe, langtext);
     z.gutschrift = art == Belegart::gutschrift;
     kopf(z);
+    if (vergabe != nullptr) {
+        vergabe->vormerken(belegpfad(pfad, belegname(z.rechnungsnr)));
+    }
     positionen(z);
     summen(z);
 

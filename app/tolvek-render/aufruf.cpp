@@ -1,8 +1,23 @@
 #include "aufruf.h"
 
+#include <charconv>
 #include <stdexcept>
 
 namespace tolvek {
+
+namespace {
+
+unsigned jobzahl(const std::string& wert) {
+    unsigned n = 0;
+    const char* ende = wert.data() + wert.size();
+    const auto [rest, fehler] = std::from_chars(wert.data(), ende, n);
+    if (fehler != std::errc() || rest != ende || n == 0) {
+        throw std::invalid_argument("-j needs a number of jobs of 1 or more, not '" + wert + "'");
+    }
+    return n;
+}
+
+}  // namespace
 
 Aufruf leseaufruf(const std::vector<std::string>& argumente) {
     Aufruf aufruf;
@@ -28,6 +43,15 @@ Aufruf leseaufruf(const std::vector<std::string>& argumente) {
             aufruf.drucker = argumente[++i];
         } else if (a.rfind("--printer=", 0) == 0) {
             aufruf.drucker = a.substr(10);
+        } else if (a == "-j" || a == "--jobs") {
+            if (i + 1 >= argumente.size()) {
+                throw std::invalid_argument(a + " needs a number of jobs");
+            }
+            aufruf.jobs = jobzahl(argumente[++i]);
+        } else if (a.rfind("--jobs=", 0) == 0) {
+            aufruf.jobs = jobzahl(a.substr(7));
+        } else if (a.rfind("-j", 0) == 0) {
+            aufruf.jobs = jobzahl(a.substr(2));
         } else {
             throw std::invalid_argument("unknown option " + a);
         }
@@ -43,13 +67,15 @@ std::string hilfetext() {
            "\n"
            "Renders each e-invoice (UBL Invoice or CreditNote, UN/CEFACT CII) as a German A4\n"
            "invoice document. The PDF goes into the e-invoice's folder as\n"
-           "Beleg-<invoice number>.pdf; its path is printed on standard output, one line per "
-           "file.\n"
+           "Beleg-<invoice number>.pdf; its path is printed on standard output, one line per\n"
+           "file, in the order of the files given.\n"
            "\n"
            "  --langtext        print the items' long descriptions below their names\n"
            "  --ubl             also write each CII e-invoice as UBL beside it, as\n"
            "                    Beleg-<invoice number>.ubl.xml, and print its path\n"
            "  --printer NAME    print on the printer NAME instead of writing PDF files\n"
+           "  -j, --jobs N      render N files side by side (default: one per processor;\n"
+           "                    printing goes one file after another)\n"
            "  --help            show this help and exit\n"
            "  --version         show the program version and exit\n"
            "\n"

@@ -13,6 +13,7 @@ struct Aufruf {
     bool langtext = false;
     bool ubl = false;                    // also write a CII e-invoice's UBL beside it
     std::optional<std::string> drucker;  // print on this printer instead of writing PDFs
+    unsigned jobs = 0;                   // files rendered side by side; 0: one per processor
     std::vector<std::string> dateien;
 };
 

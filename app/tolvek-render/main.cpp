@@ -1,105 +1,38 @@
 // tolvek-render: renders e-invoices the way the Start button does, without a window.
+//
+// Writing PDFs needs nothing of Qt, whose libraries would cost more start-up than a whole
+// invoice; printing with --printer is therefore handed to tolvek-render-drucker beside this
+// program, which takes the same command line.
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <exception>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <QGuiApplication>
-#include <QPrinter>
-#include <QPrinterInfo>
-
 #include "aufruf.h"
-#include "layout/belegvergabe.h"
-#include "layout/renderlauf.h"
-#include "layout/umwandlung.h"
-#include "output/ausgabe.h"
-#include "output/druckerausgabe.h"
 #include "output/pdfausgabe.h"
 #include "output/tpdf.h"
+#include "stapel.h"
 
 namespace {
 
 constexpr const char* kVersion = "Tolvek Kavrin Version 20.25.01";
+constexpr const char* kDruckprogramm = "tolvek-render-drucker";
 
-// A one-line progress display on standard error, drawn only when that is a terminal and
-// there is more than one file; every other output line first clears it.
-class Fortschritt {
-  public:
-    explicit Fortschritt(std::size_t gesamt)
-        : gesamt_(gesamt), an_(gesamt > 1 && isatty(STDERR_FILENO) == 1) {}
-
-    void zeige(std::size_t nr, const std::string& datei) {
-        if (an_) {
-            std::cerr << "\r\x1b[K[" << nr << "/" << gesamt_ << "] " << datei << std::flush;
-        }
-    }
-    void loesche() {
-        if (an_) {
-            std::cerr << "\r\x1b[K" << std::flush;
-        }
-    }
-
-  private:
-    std::size_t gesamt_;
-    bool an_;
-};
-
-// Renders every file onto outputs made by neueausgabe; returns the exit status.
-template <typename Ausgabemacher>
-int rendereall(const tolvek::Aufruf& aufruf, Ausgabemacher neueausgabe) {
-    int status = 0;
-    // One call never replaces a PDF it wrote itself; one left by an earlier call is updated.
-    tolvek::Belegvergabe vergabe;
-    Fortschritt fortschritt(aufruf.dateien.size());
-    for (std::size_t i = 0; i < aufruf.dateien.size(); ++i) {
-        const std::string& datei = aufruf.dateien[i];
-        fortschritt.zeige(i + 1, datei);
-        tolvek::Hauptfelder felder;
-        try {
-            auto ausgabe = neueausgabe();
-            tolvek::Umwandlung umwandlung;
-            const tolvek::Text pfad =
-                tolvek::rendere(felder, datei, aufruf.langtext, *ausgabe, &vergabe, &umwandlung);
-            fortschritt.loesche();
-            if (!pfad.empty()) {
-                std::cout << pfad << '\n' << std::flush;
-            }
-            if (aufruf.ubl && !umwandlung.ubl.empty()) {
-                tolvek::schreibeubl(umwandlung, datei);
-                std::cout << umwandlung.pfad << '\n' << std::flush;
-            }
-        } catch (const std::exception& e) {
-            fortschritt.loesche();
-            std::cerr << datei << ": " << e.what() << '\n' << std::flush;
-            status = 1;
-        }
-    }
-    fortschritt.loesche();
-    return status;
-}
-
-int druckeall(const tolvek::Aufruf& aufruf, int argc, char** argv) {
-    // Printing needs fonts and a platform, not a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    const QString name = QString::fromLocal8Bit(*aufruf.drucker);
-    if (QPrinterInfo::printerInfo(name).isNull()) {
-        std::cerr << "tolvek-render: Drucker nicht gefunden: " << *aufruf.drucker << '\n';
-        return 1;
-    }
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setPrinterName(name);
-    return rendereall(aufruf,
-                      [&drucker] { return std::make_unique<tolvek::DruckerAusgabe>(drucker); });
+// Runs the printing program beside this one in this process's place; returns only on failure.
+int druckeanderswo(char** argv) {
+    std::error_code fehler;
+    const std::filesystem::path selbst = std::filesystem::read_symlink("/proc/self/exe", fehler);
+    const std::string programm =
+        fehler ? std::string(kDruckprogramm) : (selbst.parent_path() / kDruckprogramm).native();
+    execv(programm.c_str(), argv);
+    std::cerr << "tolvek-render: " << programm << ": " << std::strerror(errno) << '\n';
+    return 1;
 }
 
 }  // namespace
@@ -121,11 +54,15 @@ int main(int argc, char** argv) {
         std::cout << kVersion << '\n';
         return 0;
     }
-
     if (aufruf.drucker) {
-        return druckeall(aufruf, argc, argv);
+        return druckeanderswo(argv);
     }
-    // One library instance for the whole process, as the window keeps it.
-    std::unique_ptr<tolvek::TPDF> pdf;
-    return rendereall(aufruf, [&pdf] { return std::make_unique<tolvek::PdfAusgabe>(pdf); });
+
+    const unsigned jobs = aufruf.jobs != 0 ? aufruf.jobs : tolvek::prozessoren();
+    return tolvek::rendereall(aufruf, jobs, [] {
+        // One library instance per thread for all its files, as the window keeps one.
+        return [pdf = std::make_shared<std::unique_ptr<tolvek::TPDF>>()] {
+            return std::make_unique<tolvek::PdfAusgabe>(*pdf);
+        };
+    });
 }

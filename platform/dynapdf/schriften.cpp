@@ -2,13 +2,24 @@
 
 #include <cairo-ft.h>
 
+#include <mutex>
+
+#include "platform/dynapdf/schriftcache.h"
 #include "platform/dynapdf/utf16.h"
 
 namespace dynapdf {
 
 namespace {
 
-Schrift aufloesen(const std::string& familie) {
+// fontconfig's match for a family: its configuration is read only when the cache of earlier
+// processes does not have the family or is stale.
+Muster passend(const std::string& familie) {
+    static std::mutex schutz;
+    static Schriftcache cache(schriftcachedatei(), fontconfigumgebung());
+    const std::lock_guard<std::mutex> sperre(schutz);
+    if (Muster gemerkt = cache.finde(familie)) {
+        return gemerkt;
+    }
     Muster muster(FcPatternCreate());
     if (!muster) {
         return nullptr;
@@ -27,6 +38,15 @@ Schrift aufloesen(const std::string& familie) {
     FcResult ergebnis = FcResultNoMatch;
     Muster treffer(FcFontMatch(nullptr, muster.get(), &ergebnis));
     if (!treffer || ergebnis != FcResultMatch) {
+        return nullptr;
+    }
+    cache.merke(familie, treffer.get(), fontconfigquellen());
+    return treffer;
+}
+
+Schrift aufloesen(const std::string& familie) {
+    Muster treffer = passend(familie);
+    if (!treffer) {
         return nullptr;
     }
     // cairo keeps its own reference to the pattern and loads the matched file from it.

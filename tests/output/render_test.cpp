@@ -1,5 +1,8 @@
 // tolvek-render end to end: fixtures rendered by the program, the PDFs read back with poppler.
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -136,7 +139,11 @@ TEST(TolvekRender, Aufrufe) {
     for (const std::vector<std::string>& falsch : {std::vector<std::string>{},
                                                    {"--langtext"},
                                                    {"--bunt", "a.xml"},
-                                                   {"a.xml", "--printer"}}) {
+                                                   {"a.xml", "--printer"},
+                                                   {"-j", "0", "a.xml"},
+                                                   {"-jx", "a.xml"},
+                                                   {"--jobs=2x", "a.xml"},
+                                                   {"a.xml", "-j"}}) {
         const Lauf l = render(falsch, ordner);
         EXPECT_EQ(l.status, 2);
         EXPECT_EQ(l.aus, "");
@@ -220,6 +227,166 @@ TEST(TolvekRender, GleicheNummerInEinemAufruf) {
         }
         EXPECT_FALSE(fs::exists(ordner + "/Beleg-1234567 (4).pdf"));
     }
+}
+
+// Side by side, the results come out in the order of the files, each file reported as with
+// one job: the same paths, the same numbering of same-number invoices, the same errors.
+TEST(TolvekRender, NebeneinanderWieNacheinander) {
+    const std::string basis = scratchordner();
+    // The first of a number is the largest, so that the later small ones of the same number
+    // would be done first if nothing kept the order.
+    struct Datei {
+        std::string name;
+        std::string nummer;
+        int posten;
+        std::string betrag = "10.00";
+    };
+    const std::vector<Datei> dateien = {
+        {"a.xml", "1234567", 400},
+        {"b.xml", "1234567", 3, "1.234.56"},  // fails before it asks for a path
+        {"fehlt.xml", "", 0},
+        {"c.xml", "1234567", 1},
+        {"d.xml", "1234567", 1},
+        {"klein1.xml", "K-1", 1},
+        {"klein2.xml", "K-2", 2},
+        {"gross.xml", "G-1", 100},
+    };
+    for (const char* jobs : {"-j1", "-j2", "-j8", ""}) {
+        SCOPED_TRACE(std::string("jobs ") + jobs);
+        const std::string ordner = basis + "/" + (*jobs != 0 ? jobs : "standard");
+        fs::create_directories(ordner);
+        std::vector<std::string> argumente;
+        if (*jobs != 0) {
+            argumente.emplace_back(jobs);
+        }
+        for (const Datei& d : dateien) {
+            if (d.posten > 0) {
+                Rechnung r = Rechnung::mitposten(d.posten);
+                r.nummer = d.nummer;
+                r.posten[0].name = "Ware " + d.name;
+                r.posten.back().betrag = d.betrag;
+                schreibe(ordner, d.name, r.xml());
+            }
+            argumente.push_back(ordner + "/" + d.name);
+        }
+        const Lauf lauf = render(argumente, ordner);
+        EXPECT_EQ(lauf.status, 1);
+        const std::vector<std::pair<std::string, std::string>> pdfs = {
+            {"Beleg-1234567.pdf", "a.xml"},     {"Beleg-1234567 (2).pdf", "c.xml"},
+            {"Beleg-1234567 (3).pdf", "d.xml"}, {"Beleg-K-1.pdf", "klein1.xml"},
+            {"Beleg-K-2.pdf", "klein2.xml"},    {"Beleg-G-1.pdf", "gross.xml"}};
+        std::string aus;
+        for (const auto& [pdf, quelle] : pdfs) {
+            aus += ordner + "/" + pdf + "\n";
+            const Pdf gelesen = lies(ordner + "/" + pdf);
+            ASSERT_TRUE(gelesen.geladen) << pdf;
+            EXPECT_EQ(zaehle(gelesen, 1, quelle), 1) << pdf;
+        }
+        EXPECT_EQ(lauf.aus, aus);
+        EXPECT_EQ(lauf.fehler, ordner +
+                                   "/b.xml: '1,234,56' ist kein g\xC3\xBCltiger Gleitkommawert\n" +
+                                   ordner + "/fehlt.xml: Datei nicht gefunden\n");
+        EXPECT_FALSE(fs::exists(ordner + "/Beleg-1234567 (4).pdf"));
+    }
+}
+
+// The family's face as fontconfig matches it by name, "" when fontconfig has none.
+std::string schriftdatei(const char* familie) {
+    FcPattern* muster = FcNameParse(reinterpret_cast<const FcChar8*>(familie));
+    FcConfigSubstitute(nullptr, muster, FcMatchPattern);
+    FcDefaultSubstitute(muster);
+    FcResult ergebnis = FcResultNoMatch;
+    FcPattern* treffer = FcFontMatch(nullptr, muster, &ergebnis);
+    FcPatternDestroy(muster);
+    std::string datei;
+    FcChar8* s = nullptr;
+    if (treffer != nullptr && FcPatternGetString(treffer, FC_FILE, 0, &s) == FcResultMatch) {
+        datei = reinterpret_cast<const char*>(s);
+    }
+    if (treffer != nullptr) {
+        FcPatternDestroy(treffer);
+    }
+    return datei;
+}
+
+// The font names a PDF embeds ("/BaseFont /ABCDEF+LiberationSans" gives "LiberationSans").
+std::vector<std::string> schriftnamen(const std::string& pdf) {
+    std::vector<std::string> namen;
+    const std::string text = inhalt(pdf);
+    for (std::size_t p = text.find("/BaseFont /"); p != std::string::npos;
+         p = text.find("/BaseFont /", p + 1)) {
+        std::size_t anfang = p + 11;
+        const std::size_t ende = text.find_first_of(" \n\r/>", anfang);
+        const std::size_t plus = text.find('+', anfang);
+        if (plus != std::string::npos && plus < ende) {
+            anfang = plus + 1;
+        }
+        namen.push_back(text.substr(anfang, ende - anfang));
+    }
+    return namen;
+}
+
+// fontconfig's match comes from the cache of an earlier process while nothing it depends on has
+// changed, and from fontconfig again as soon as the matched font file has: the cache is shown
+// at work by pointing its entry at another face.
+TEST(TolvekRender, SchriftcacheFolgtDenSchriften) {
+    const std::string ordner = scratchordner();
+    const std::string datei = kopie("voll.xml", ordner);
+    const std::string pdf = ordner + "/Beleg-RE-4711.pdf";
+    const std::string cache = ordner + "/cache/tolvek-kavrin/schriften";
+    const auto lauf = [&] {
+        return starte("env", {"XDG_CACHE_HOME=" + ordner + "/cache", TOLVEK_RENDER, datei}, ordner);
+    };
+
+    ASSERT_EQ(lauf().status, 0);
+    const std::string ohnecache = inhalt(pdf);
+    const std::vector<std::string> gewohnt = schriftnamen(pdf);
+    ASSERT_FALSE(gewohnt.empty());
+    std::string eintraege = inhalt(cache);
+    ASSERT_NE(eintraege.find("\nf Arial\t"), std::string::npos) << eintraege;
+    ASSERT_EQ(lauf().status, 0);
+    // Only the creation time may differ between the two documents.
+    const auto ohnedatum = [](std::string s) {
+        for (const char* schluessel : {"/CreationDate (", "/ModDate ("}) {
+            for (std::size_t p = s.find(schluessel); p != std::string::npos;
+                 p = s.find(schluessel, p + 1)) {
+                s.erase(p, s.find(')', p) - p);
+            }
+        }
+        return s;
+    };
+    EXPECT_EQ(ohnedatum(inhalt(pdf)), ohnedatum(ohnecache));
+
+    // Another face, as if fonts had changed and the cache had matched it.
+    const std::string andere = schriftdatei("serif");
+    const std::string sans = schriftdatei("Arial");
+    if (andere.empty() || andere == sans) {
+        GTEST_SKIP() << "no second face installed";
+    }
+    const std::string kopiert = ordner + "/andere-schrift" + fs::path(andere).extension().native();
+    fs::copy_file(andere, kopiert);
+    struct stat st {};
+    ASSERT_EQ(stat(kopiert.c_str(), &st), 0);
+    const std::string zeit =
+        std::to_string(static_cast<long long>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec);
+    const std::size_t dateistelle = eintraege.find(":file=", eintraege.find("\nf Arial\t"));
+    ASSERT_NE(dateistelle, std::string::npos);
+    const std::size_t dateiende = eintraege.find(':', dateistelle + 1);
+    eintraege.replace(dateistelle + 6, dateiende - dateistelle - 6, kopiert);
+    eintraege.insert(eintraege.find("\nf ") + 1, "w " + zeit + "\t" + kopiert + "\n");
+    std::ofstream(cache, std::ios::binary | std::ios::trunc) << eintraege;
+
+    ASSERT_EQ(lauf().status, 0);
+    const std::vector<std::string> ausdemcache = schriftnamen(pdf);
+    ASSERT_FALSE(ausdemcache.empty());
+    EXPECT_NE(ausdemcache, gewohnt);
+
+    // The face changed: the next run asks fontconfig again and writes the cache anew.
+    const timeval zeiten[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(utimes(kopiert.c_str(), zeiten), 0);
+    ASSERT_EQ(lauf().status, 0);
+    EXPECT_EQ(schriftnamen(pdf), gewohnt);
+    EXPECT_EQ(inhalt(cache).find(kopiert), std::string::npos);
 }
 
 // A PDF the library could not write is a failure with the path in the message. A folder

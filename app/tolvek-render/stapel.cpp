@@ -1,0 +1,168 @@
+#include "stapel.h"
+
+#include <sched.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <exception>
+#include <iostream>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "layout/reihenvergabe.h"
+#include "layout/renderlauf.h"
+#include "layout/umwandlung.h"
+
+namespace tolvek {
+
+namespace {
+
+// A one-line progress display on standard error, drawn only when that is a terminal and
+// there is more than one file; every other output line first clears it.
+class Fortschritt {
+  public:
+    explicit Fortschritt(std::size_t gesamt)
+        : gesamt_(gesamt), an_(gesamt > 1 && isatty(STDERR_FILENO) == 1) {}
+
+    void zeige(std::size_t nr, const std::string& datei) {
+        if (an_) {
+            std::cerr << "\r\x1b[K[" << nr << "/" << gesamt_ << "] " << datei << std::flush;
+        }
+    }
+    void loesche() {
+        if (an_) {
+            std::cerr << "\r\x1b[K" << std::flush;
+        }
+    }
+
+  private:
+    std::size_t gesamt_;
+    bool an_;
+};
+
+// What one file's run came to: the PDF path (empty for the printer), the converted UBL's path
+// (for a CII file under --ubl) and the error, if any; a UBL that could not be written follows
+// a PDF that was.
+struct Ergebnis {
+    Text pfad;
+    Text ublpfad;
+    std::optional<std::string> fehler;
+};
+
+Ergebnis rendereeine(const Aufruf& aufruf, std::size_t i, const Ausgabemacher& neueausgabe,
+                     Reihenvergabe& reihe) {
+    // One call never replaces a PDF it wrote itself; one left by an earlier call is updated.
+    Reihenvergabe::Lauf vergabe(reihe, i);
+    Hauptfelder felder;
+    Ergebnis ergebnis;
+    try {
+        auto ausgabe = neueausgabe();
+        Umwandlung umwandlung;
+        ergebnis.pfad = rendere(felder, aufruf.dateien[i], aufruf.langtext, *ausgabe, &vergabe,
+                                aufruf.ubl ? &umwandlung : nullptr);
+        if (!umwandlung.ubl.empty()) {
+            schreibeubl(umwandlung, aufruf.dateien[i]);
+            ergebnis.ublpfad = umwandlung.pfad;
+        }
+    } catch (const std::exception& e) {
+        ergebnis.fehler = e.what();
+    }
+    return ergebnis;
+}
+
+// Reports one result; returns whether the file failed.
+bool melde(const Aufruf& aufruf, std::size_t i, const Ergebnis& ergebnis) {
+    for (const Text& pfad : {ergebnis.pfad, ergebnis.ublpfad}) {
+        if (!pfad.empty()) {
+            std::cout << pfad << '\n' << std::flush;
+        }
+    }
+    if (ergebnis.fehler) {
+        std::cerr << aufruf.dateien[i] << ": " << *ergebnis.fehler << '\n' << std::flush;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+unsigned prozessoren() {
+    cpu_set_t menge;
+    CPU_ZERO(&menge);
+    if (sched_getaffinity(0, sizeof(menge), &menge) == 0) {
+        return std::max(1, CPU_COUNT(&menge));
+    }
+    return std::max(1U, std::thread::hardware_concurrency());
+}
+
+int rendereall(const Aufruf& aufruf, unsigned jobs,
+               const std::function<Ausgabemacher()>& neuerarbeiter) {
+    const std::size_t gesamt = aufruf.dateien.size();
+    Reihenvergabe reihe(gesamt);
+    Fortschritt fortschritt(gesamt);
+    int status = 0;
+    jobs = static_cast<unsigned>(std::min<std::size_t>(std::max(jobs, 1U), gesamt));
+
+    if (jobs <= 1) {
+        const Ausgabemacher neueausgabe = neuerarbeiter();
+        for (std::size_t i = 0; i < gesamt; ++i) {
+            fortschritt.zeige(i + 1, aufruf.dateien[i]);
+            const Ergebnis ergebnis = rendereeine(aufruf, i, neueausgabe, reihe);
+            fortschritt.loesche();
+            if (melde(aufruf, i, ergebnis)) {
+                status = 1;
+            }
+        }
+        return status;
+    }
+
+    std::mutex schutz;
+    std::condition_variable fertig;
+    std::vector<std::optional<Ergebnis>> ergebnisse(gesamt);
+    std::atomic<std::size_t> naechste{0};
+    {
+        std::vector<std::jthread> arbeiter;
+        arbeiter.reserve(jobs);
+        for (unsigned j = 0; j < jobs; ++j) {
+            try {
+                // Each thread has outputs (and so a PDF library instance) of its own.
+                arbeiter.emplace_back([&, neueausgabe = neuerarbeiter()] {
+                    for (std::size_t i = naechste++; i < gesamt; i = naechste++) {
+                        Ergebnis ergebnis = rendereeine(aufruf, i, neueausgabe, reihe);
+                        const std::lock_guard<std::mutex> sperre(schutz);
+                        ergebnisse[i] = std::move(ergebnis);
+                        fertig.notify_all();
+                    }
+                });
+            } catch (const std::system_error&) {
+                break;  // the threads that did start share the files
+            }
+        }
+        if (arbeiter.empty()) {
+            return rendereall(aufruf, 1, neuerarbeiter);
+        }
+        for (std::size_t i = 0; i < gesamt; ++i) {
+            fortschritt.zeige(i + 1, aufruf.dateien[i]);
+            std::optional<Ergebnis> ergebnis;
+            {
+                std::unique_lock<std::mutex> sperre(schutz);
+                fertig.wait(sperre, [&] { return ergebnisse[i].has_value(); });
+                ergebnis = std::move(ergebnisse[i]);
+            }
+            fortschritt.loesche();
+            if (melde(aufruf, i, *ergebnis)) {
+                status = 1;
+            }
+        }
+    }
+    return status;
+}
+
+}  // namespace tolvek

@@ -1,0 +1,27 @@
+#pragma once
+// The batch of tolvek-render: every file of the call rendered, its PDF path or its error
+// reported in the order of the call.
+
+#include <functional>
+#include <memory>
+
+#include "aufruf.h"
+#include "output/ausgabe.h"
+
+namespace tolvek {
+
+// Makes the output of one file's run.
+using Ausgabemacher = std::function<std::unique_ptr<Ausgabe>()>;
+
+// The processors this process may run on (at least 1).
+unsigned prozessoren();
+
+// Renders every file of the call; returns the exit status (0 all rendered, 1 a file failed).
+// With jobs above 1 that many threads render side by side, each with the outputs of a maker of
+// its own from neuerarbeiter; the results still come out in the order of the files, each as
+// soon as it and every file before it is done. With jobs 1 everything runs on the calling
+// thread, as a printer needs.
+int rendereall(const Aufruf& aufruf, unsigned jobs,
+               const std::function<Ausgabemacher()>& neuerarbeiter);
+
+}  // namespace tolvek

@@ -1,0 +1,94 @@
+#!/bin/sh
+# Whole-process timings of tolvek-render, printed as one table: one invoice against the floor
+# (one page through cairo and fontconfig alone), invoices of 1 to 100,000 lines, and a batch of
+# 900 public sample invoices with one job and with one job per processor.
+#
+#     bench/run.sh [build folder]    (default build/bench, a Release build)
+#
+# Wall times are medians; the one-invoice ratio is the median of pairs run in turn, so that it
+# holds while the machine's speed drifts. Peak memory is the process's largest resident size.
+set -eu
+wall_10000=0
+wall_20000=0
+
+quelle=$(cd "$(dirname "$0")/.." && pwd)
+bau=${1:-$quelle/build/bench}
+cmake -S "$quelle" -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$bau" --target tolvek-render floor messen >/dev/null
+bin=$bau/bin
+arbeit=$(mktemp -d)
+trap 'rm -rf "$arbeit"' EXIT INT TERM
+messen=$bin/messen
+render=$bin/tolvek-render
+korpus=$quelle/tests/corpus/ubl/xrechnung-testsuite
+
+# An invoice of n lines, each name wrapping into a second row.
+rechnung() {
+    awk -v n="$1" 'BEGIN {
+        print "<Invoice>\n<cbc:ID>BENCH-" n "</cbc:ID>\n<cbc:IssueDate>2025-01-31</cbc:IssueDate>"
+        print "<cac:AccountingSupplierParty>\n<cac:Party>\n<cac:PartyLegalEntity>"
+        print "<cbc:RegistrationName>Lieferant GmbH</cbc:RegistrationName>\n</cac:PartyLegalEntity>"
+        print "</cac:Party>\n</cac:AccountingSupplierParty>\n<cac:LegalMonetaryTotal>"
+        print "<cbc:PayableAmount currencyID=\"EUR\">1.00</cbc:PayableAmount>\n</cac:LegalMonetaryTotal>"
+        for (i = 1; i <= n; i++) {
+            print "<cac:InvoiceLine>\n<cbc:ID>" i "</cbc:ID>"
+            print "<cbc:InvoicedQuantity unitCode=\"C62\">2</cbc:InvoicedQuantity>"
+            print "<cbc:LineExtensionAmount currencyID=\"EUR\">19.90</cbc:LineExtensionAmount>"
+            print "<cac:Item>\n<cbc:Name>Artikel mit einem Namen, der zwei Zeilen braucht, Nr. " i "</cbc:Name>"
+            print "<cac:ClassifiedTaxCategory>\n<cbc:Percent>19</cbc:Percent>\n</cac:ClassifiedTaxCategory>"
+            print "</cac:Item>\n<cac:Price>\n<cbc:PriceAmount currencyID=\"EUR\">9.95</cbc:PriceAmount>"
+            print "</cac:Price>\n</cac:InvoiceLine>"
+        }
+        print "</Invoice>"
+    }'
+}
+
+echo "tolvek-render, $(date -u +%Y-%m-%d), $(nproc) processors, $(uname -m)"
+echo
+echo "| input | wall | peak memory | against |"
+echo "|---|---:|---:|---|"
+
+# One invoice: the largest public sample, paired with the floor.
+# shellcheck disable=SC2012
+eine=$(ls -S "$korpus"/*.xml | head -n 1)
+mkdir -p "$arbeit/eine"
+cp "$eine" "$arbeit/eine/rechnung.xml"
+# shellcheck disable=SC2046
+set -- $("$messen" 15 "$render" "$arbeit/eine/rechnung.xml" -- "$bin/floor" "$arbeit/eine/floor.pdf")
+printf '| one invoice (%s) | %.3f s | %.1f MiB | floor %.3f s, %.1f MiB: ratio %s |\n' \
+    "$(basename "$eine")" "$1" "$2" "$3" "$4" "$5"
+
+# Invoices of growing line counts.
+for n in 1 1000 10000 20000 100000; do
+    mkdir -p "$arbeit/l$n"
+    rechnung "$n" >"$arbeit/l$n/rechnung.xml"
+    laeufe=9
+    [ "$n" -ge 10000 ] && laeufe=5
+    [ "$n" -ge 100000 ] && laeufe=3
+    # shellcheck disable=SC2046
+    set -- $("$messen" "$laeufe" "$render" "$arbeit/l$n/rechnung.xml")
+    case $n in
+    10000) wall_10000=$1 ;;
+    20000) wall_20000=$1 ;;
+    esac
+    zeilen=$(printf '%s' "$n" | sed -e ':a' -e 's/\([0-9]\)\([0-9]\{3\}\)\($\|,\)/\1,\2\3/' -e 'ta')
+    [ "$n" -eq 1 ] && einheit=line || einheit=lines
+    printf '| %s %s | %.3f s | %.1f MiB | |\n' "$zeilen" "$einheit" "$1" "$2"
+done
+awk -v a="$wall_20000" -v b="$wall_10000" \
+    'BEGIN { printf "| 20,000 / 10,000 lines | %.2f | | growth |\n", a / b }'
+
+# A batch of 900 public invoices (the 45 samples 20 times, each copy in a folder of its own).
+i=0
+while [ $i -lt 20 ]; do
+    mkdir -p "$arbeit/stapel/$i"
+    cp "$korpus"/*.xml "$arbeit/stapel/$i/"
+    i=$((i + 1))
+done
+dateien=$(find "$arbeit/stapel" -name '*.xml' | wc -l)
+for jobs in "-j 1" ""; do
+    # shellcheck disable=SC2046,SC2086
+    set -- $("$messen" 5 "$render" $jobs $(ls "$arbeit"/stapel/*/*.xml))
+    awk -v n="$dateien" -v t="$1" -v m="$2" -v j="${jobs:-default -j $(nproc)}" \
+        'BEGIN { printf "| batch of %d invoices, %s | %.3f s | %.1f MiB | %.0f invoices/s |\n", n, j, t, m, n / t }'
+done

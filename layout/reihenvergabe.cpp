@@ -1,0 +1,111 @@
+#include "layout/reihenvergabe.h"
+
+#include <stdexcept>
+
+namespace tolvek {
+
+Reihenvergabe::Reihenvergabe(std::size_t laeufe) : stand_(laeufe, Stand::offen), stamm_(laeufe) {}
+
+Reihenvergabe::Lauf::~Lauf() {
+    reihe_.beende(rang_);
+}
+
+void Reihenvergabe::Lauf::vormerken(const Text& pdfpfad) {
+    reihe_.vormerken(rang_, pdfpfad);
+}
+
+Text Reihenvergabe::Lauf::vergib(const Text& pdfpfad) {
+    return reihe_.vergib(rang_, pdfpfad);
+}
+
+void Reihenvergabe::Lauf::freigeben(const Text& pfad) {
+    reihe_.freigeben(pfad);
+}
+
+Text Reihenvergabe::stamm(const Text& pdfpfad) {
+    Text s = Belegvergabe::schluessel(pdfpfad);
+    const Text endung = ".pdf";
+    if (s.size() >= endung.size() &&
+        s.compare(s.size() - endung.size(), endung.size(), endung) == 0) {
+        s.resize(s.size() - endung.size());
+    }
+    // " (2)", " (3) (2)", ...: every numbered copy of a copy still has the same stamm.
+    for (;;) {
+        if (s.size() < 4 || s.back() != ')') {
+            return s;
+        }
+        std::size_t i = s.size() - 1;
+        while (i > 0 && s[i - 1] >= '0' && s[i - 1] <= '9') {
+            --i;
+        }
+        if (i == s.size() - 1 || i < 3 || s[i - 1] != '(' || s[i - 2] != ' ') {
+            return s;
+        }
+        s.resize(i - 2);
+    }
+}
+
+void Reihenvergabe::rueckevor() {
+    while (vorne_ < stand_.size() && stand_[vorne_] != Stand::offen) {
+        ++vorne_;
+    }
+}
+
+void Reihenvergabe::merke(std::size_t rang, const Text& pdfpfad) {
+    if (rang >= stand_.size()) {
+        throw std::out_of_range("Reihenvergabe: no such run");
+    }
+    if (stand_[rang] != Stand::offen) {
+        return;
+    }
+    stamm_[rang] = stamm(pdfpfad);
+    unfertig_[stamm_[rang]].insert(rang);
+    stand_[rang] = Stand::vorgemerkt;
+    rueckevor();
+    geaendert_.notify_all();
+}
+
+void Reihenvergabe::vormerken(std::size_t rang, const Text& pdfpfad) {
+    const std::lock_guard<std::mutex> sperre(schutz_);
+    merke(rang, pdfpfad);
+}
+
+Text Reihenvergabe::vergib(std::size_t rang, const Text& pdfpfad) {
+    std::unique_lock<std::mutex> sperre(schutz_);
+    merke(rang, pdfpfad);
+    const std::set<std::size_t>& gleiche = unfertig_[stamm_[rang]];
+    // Until every earlier run has said which path it wants, one of them may take ours; an
+    // earlier run of the same stamm decides by writing or handing back whether a path is free.
+    geaendert_.wait(sperre, [&] { return vorne_ > rang && *gleiche.begin() == rang; });
+    Text pfad = pdfpfad;
+    for (int n = 2; vergeben_.count(Belegvergabe::schluessel(pfad)) > 0; ++n) {
+        pfad = nummeriert(pdfpfad, n);
+    }
+    vergeben_[Belegvergabe::schluessel(pfad)] = rang;
+    stand_[rang] = Stand::schreibt;
+    return pfad;
+}
+
+void Reihenvergabe::freigeben(const Text& pfad) {
+    const std::lock_guard<std::mutex> sperre(schutz_);
+    vergeben_.erase(Belegvergabe::schluessel(pfad));
+}
+
+void Reihenvergabe::beende(std::size_t rang) {
+    const std::lock_guard<std::mutex> sperre(schutz_);
+    if (rang >= stand_.size()) {
+        return;
+    }
+    if (stand_[rang] == Stand::vorgemerkt || stand_[rang] == Stand::schreibt) {
+        const auto gleiche = unfertig_.find(stamm_[rang]);
+        gleiche->second.erase(rang);
+        if (gleiche->second.empty()) {
+            unfertig_.erase(gleiche);
+        }
+    }
+    stand_[rang] = Stand::beendet;
+    rueckevor();
+    geaendert_.notify_all();
+}
+
+}  // namespace tolvek

@@ -1,0 +1,252 @@
+#include "platform/dynapdf/schriftcache.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <system_error>
+
+namespace dynapdf {
+
+namespace {
+
+constexpr const char* kKopf = "tolvek-schriften 1";
+// A cache far beyond a few families is not ours; it is ignored rather than read.
+constexpr off_t kHoechstgroesse = 1 << 20;
+
+bool zeilentauglich(const std::string& s) {
+    return s.find('\n') == std::string::npos && s.find('\t') == std::string::npos;
+}
+
+struct Fcfrei {
+    void operator()(FcChar8* p) const noexcept { FcStrFree(p); }
+};
+struct Listenfrei {
+    void operator()(FcStrList* p) const noexcept { FcStrListDone(p); }
+};
+
+void fuegean(std::vector<std::string>& quellen, FcStrList* liste) {
+    std::unique_ptr<FcStrList, Listenfrei> halter(liste);
+    if (!halter) {
+        return;
+    }
+    while (const FcChar8* s = FcStrListNext(halter.get())) {
+        quellen.emplace_back(reinterpret_cast<const char*>(s));
+    }
+}
+
+// The whole file when it is a regular file of sensible size; never blocks on a FIFO.
+bool liesdatei(const std::string& pfad, std::string& inhalt) {
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat st {};
+    bool gut = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kHoechstgroesse;
+    if (gut) {
+        inhalt.resize(static_cast<std::size_t>(st.st_size));
+        std::size_t gelesen = 0;
+        while (gelesen < inhalt.size()) {
+            const ssize_t n = ::read(fd, inhalt.data() + gelesen, inhalt.size() - gelesen);
+            if (n <= 0) {
+                break;
+            }
+            gelesen += static_cast<std::size_t>(n);
+        }
+        inhalt.resize(gelesen);
+    }
+    ::close(fd);
+    return gut;
+}
+
+}  // namespace
+
+Schriftcache::Schriftcache(std::string datei, std::string umgebung)
+    : datei_(std::move(datei)), umgebung_(std::move(umgebung)) {}
+
+int64_t Schriftcache::zeitstempel(const std::string& pfad) {
+    struct stat st {};
+    if (::stat(pfad.c_str(), &st) != 0) {
+        return -1;
+    }
+    return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+void Schriftcache::lade() {
+    geladen_ = true;
+    std::string inhalt;
+    // A file that does not end with its last line was not written by us in full.
+    if (datei_.empty() || !liesdatei(datei_, inhalt) || inhalt.empty() || inhalt.back() != '\n') {
+        return;
+    }
+    std::istringstream ein(inhalt);
+    std::string zeile;
+    if (!std::getline(ein, zeile) || zeile != kKopf || !std::getline(ein, zeile) ||
+        zeile != "u " + umgebung_) {
+        return;
+    }
+    std::map<std::string, int64_t> stempel;
+    std::map<std::string, std::string> eintraege;
+    while (std::getline(ein, zeile)) {
+        const std::size_t tab = zeile.find('\t');
+        if (zeile.size() < 2 || zeile[1] != ' ' || tab == std::string::npos) {
+            return;
+        }
+        const std::string links = zeile.substr(2, tab - 2);
+        const std::string rechts = zeile.substr(tab + 1);
+        if (zeile[0] == 'w') {
+            char* ende = nullptr;
+            const long long zeit = std::strtoll(links.c_str(), &ende, 10);
+            if (ende == links.c_str() || *ende != '\0' || zeitstempel(rechts) != zeit) {
+                return;  // something the matches depend on has changed
+            }
+            stempel[rechts] = zeit;
+        } else if (zeile[0] == 'f') {
+            eintraege[links] = rechts;
+        } else {
+            return;
+        }
+    }
+    stempel_ = std::move(stempel);
+    eintraege_ = std::move(eintraege);
+}
+
+Muster Schriftcache::finde(const std::string& familie) {
+    if (!geladen_) {
+        lade();
+    }
+    const auto e = eintraege_.find(familie);
+    if (e == eintraege_.end()) {
+        return nullptr;
+    }
+    Muster muster(FcNameParse(reinterpret_cast<const FcChar8*>(e->second.c_str())));
+    FcChar8* datei = nullptr;
+    if (!muster || FcPatternGetString(muster.get(), FC_FILE, 0, &datei) != FcResultMatch ||
+        stempel_.count(reinterpret_cast<const char*>(datei)) == 0) {
+        return nullptr;
+    }
+    return muster;
+}
+
+void Schriftcache::merke(const std::string& familie, FcPattern* treffer,
+                         const std::vector<std::string>& quellen) {
+    if (!geladen_) {
+        lade();
+    }
+    if (datei_.empty() || !zeilentauglich(familie) || !zeilentauglich(umgebung_)) {
+        return;
+    }
+    // The coverage sets are large and mean nothing to a face already chosen.
+    Muster kopie(FcPatternDuplicate(treffer));
+    if (!kopie) {
+        return;
+    }
+    FcPatternDel(kopie.get(), FC_CHARSET);
+    FcPatternDel(kopie.get(), FC_LANG);
+    std::unique_ptr<FcChar8, Fcfrei> text(FcNameUnparse(kopie.get()));
+    FcChar8* fontdatei = nullptr;
+    if (!text || FcPatternGetString(treffer, FC_FILE, 0, &fontdatei) != FcResultMatch) {
+        return;
+    }
+    const std::string eintrag(reinterpret_cast<const char*>(text.get()));
+    if (!zeilentauglich(eintrag)) {
+        return;
+    }
+    // The times are taken now, after fontconfig has read what it matched from.
+    std::vector<std::string> alle = quellen;
+    alle.emplace_back(reinterpret_cast<const char*>(fontdatei));
+    for (const std::string& pfad : alle) {
+        if (!zeilentauglich(pfad)) {
+            return;
+        }
+        stempel_[pfad] = zeitstempel(pfad);
+    }
+    eintraege_[familie] = eintrag;
+    schreibe();
+}
+
+void Schriftcache::schreibe() const {
+    std::ostringstream aus;
+    aus << kKopf << '\n' << "u " << umgebung_ << '\n';
+    for (const auto& [pfad, zeit] : stempel_) {
+        aus << "w " << zeit << '\t' << pfad << '\n';
+    }
+    for (const auto& [familie, eintrag] : eintraege_) {
+        aus << "f " << familie << '\t' << eintrag << '\n';
+    }
+    namespace fs = std::filesystem;
+    std::error_code fehler;
+    const fs::path ziel(datei_);
+    fs::create_directories(ziel.parent_path(), fehler);
+    // Written beside the target and renamed, so no process ever reads half a file.
+    std::random_device zufall;
+    const fs::path neu =
+        ziel.native() + "." + std::to_string(::getpid()) + "-" + std::to_string(zufall()) + ".neu";
+    {
+        std::ofstream datei(neu, std::ios::binary | std::ios::trunc);
+        datei << aus.str();
+        if (!datei.flush()) {
+            datei.close();
+            fs::remove(neu, fehler);
+            return;
+        }
+    }
+    fs::rename(neu, ziel, fehler);
+    if (fehler) {
+        fs::remove(neu, fehler);
+    }
+}
+
+std::string schriftcachedatei() {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache != nullptr && cache[0] == '/') {
+        return std::string(cache) + "/tolvek-kavrin/schriften";
+    }
+    const char* heim = std::getenv("HOME");
+    if (heim != nullptr && heim[0] == '/') {
+        return std::string(heim) + "/.cache/tolvek-kavrin/schriften";
+    }
+    return {};
+}
+
+std::string fontconfigumgebung() {
+    std::string umgebung;
+    for (const char* name : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT", "HOME",
+                             "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS"}) {
+        const char* wert = std::getenv(name);
+        umgebung += std::string(name) + "=" + (wert != nullptr ? wert : "") + ";";
+    }
+    return umgebung;
+}
+
+std::vector<std::string> fontconfigquellen() {
+    std::vector<std::string> quellen;
+    fuegean(quellen, FcConfigGetConfigFiles(nullptr));
+    // A configuration file added to a folder changes the folder's time.
+    const std::size_t dateien = quellen.size();
+    for (std::size_t i = 0; i < dateien; ++i) {
+        quellen.push_back(std::filesystem::path(quellen[i]).parent_path().native());
+    }
+    fuegean(quellen, FcConfigGetConfigDirs(nullptr));
+    fuegean(quellen, FcConfigGetFontDirs(nullptr));
+    // The user's own configuration and fonts count even while they do not exist yet.
+    const char* heim = std::getenv("HOME");
+    const char* konfig = std::getenv("XDG_CONFIG_HOME");
+    const char* daten = std::getenv("XDG_DATA_HOME");
+    const std::string h = heim != nullptr ? heim : "";
+    const std::string k = konfig != nullptr && konfig[0] == '/' ? konfig : h + "/.config";
+    const std::string d = daten != nullptr && daten[0] == '/' ? daten : h + "/.local/share";
+    for (const std::string& pfad :
+         {k + "/fontconfig", k + "/fontconfig/fonts.conf", k + "/fontconfig/conf.d",
+          h + "/.fonts.conf", h + "/.fonts.conf.d", h + "/.fonts", d + "/fonts"}) {
+        quellen.push_back(pfad);
+    }
+    return quellen;
+}
+
+}  // namespace dynapdf

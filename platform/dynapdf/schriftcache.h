@@ -1,0 +1,62 @@
+#pragma once
+// What fontconfig matched for a family, kept in a small file across processes. Loading
+// fontconfig's configuration and caches costs more than laying out a whole invoice; the match
+// itself is the same as long as none of the files it came from has changed. So every entry
+// holds the matched pattern, and the file holds the modification times of everything the match
+// depended on: the configuration files and their folders, the font folders and the matched
+// font files. One changed time, or other settings in the environment fontconfig reads, makes
+// the whole file stale, and the next match asks fontconfig again.
+
+#include <fontconfig/fontconfig.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/dynapdf/zeiger.h"
+
+namespace dynapdf {
+
+class Schriftcache {
+  public:
+    // datei: the cache file (empty: nothing is kept). umgebung: the settings besides files
+    // that decide fontconfig's matches; a cache written under other settings is stale.
+    Schriftcache(std::string datei, std::string umgebung);
+
+    // The pattern fontconfig matched for familie, when the cache has it and nothing it depends
+    // on has changed; otherwise null.
+    Muster finde(const std::string& familie);
+
+    // Records fontconfig's match for familie and rewrites the file. quellen: the files and
+    // folders the match depends on, besides the matched font file. Failing to write is no
+    // error: the next process just asks fontconfig again.
+    void merke(const std::string& familie, FcPattern* treffer,
+               const std::vector<std::string>& quellen);
+
+    // The modification time of a path in nanoseconds, -1 when it does not exist.
+    static int64_t zeitstempel(const std::string& pfad);
+
+  private:
+    void lade();
+    void schreibe() const;
+
+    std::string datei_;
+    std::string umgebung_;
+    bool geladen_ = false;
+    std::map<std::string, int64_t> stempel_;        // path -> modification time
+    std::map<std::string, std::string> eintraege_;  // family -> matched pattern as text
+};
+
+// The cache file of this user: $XDG_CACHE_HOME/tolvek-kavrin/schriften, else under
+// $HOME/.cache; empty when neither is set.
+std::string schriftcachedatei();
+
+// The environment variables that change what fontconfig reads or matches, as one text.
+std::string fontconfigumgebung();
+
+// What the current fontconfig configuration was read from: its files, their folders and the
+// font folders.
+std::vector<std::string> fontconfigquellen();
+
+}  // namespace dynapdf

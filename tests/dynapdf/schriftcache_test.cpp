@@ -1,0 +1,149 @@
+// The cache of fontconfig's matches across processes: used while nothing it depends on has
+// changed, ignored as soon as anything has.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "platform/dynapdf/schriftcache.h"
+#include "tests/dynapdf/ordner.h"
+
+namespace dynapdf {
+namespace {
+
+using tolvek::test::Ordner;
+namespace fs = std::filesystem;
+
+void schreibe(const std::string& pfad, const std::string& inhalt) {
+    std::ofstream(pfad, std::ios::binary) << inhalt;
+}
+
+// Moves a path's modification time, as installing or replacing a font does.
+void beruehre(const std::string& pfad) {
+    const timeval zeiten[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(utimes(pfad.c_str(), zeiten), 0) << pfad;
+}
+
+// A pattern as fontconfig's match gives one: a file, an index, options cairo reads.
+Muster treffer(const std::string& datei) {
+    Muster m(FcPatternCreate());
+    FcPatternAddString(m.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("Liberation Sans"));
+    FcPatternAddString(m.get(), FC_FILE, reinterpret_cast<const FcChar8*>(datei.c_str()));
+    FcPatternAddInteger(m.get(), FC_INDEX, 0);
+    FcPatternAddBool(m.get(), FC_HINTING, FcTrue);
+    FcPatternAddInteger(m.get(), FC_HINT_STYLE, FC_HINT_SLIGHT);
+    FcPatternAddDouble(m.get(), FC_PIXEL_SIZE, 12.5);
+    return m;
+}
+
+std::string dateiaus(const Muster& m) {
+    FcChar8* s = nullptr;
+    return m && FcPatternGetString(m.get(), FC_FILE, 0, &s) == FcResultMatch
+               ? reinterpret_cast<const char*>(s)
+               : "";
+}
+
+TEST(Schriftcache, EinAndererProzessFindetDenTreffer) {
+    Ordner o;
+    schreibe(o / "schrift.ttf", "font");
+    fs::create_directory(o / "fonts");
+    const Muster t = treffer(o / "schrift.ttf");
+    Schriftcache(o / "cache/schriften", "A=1;").merke("Arial", t.get(), {o / "fonts"});
+
+    Schriftcache spaeter(o / "cache/schriften", "A=1;");
+    const Muster m = spaeter.finde("Arial");
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(FcPatternEqual(m.get(), t.get()));
+    EXPECT_FALSE(spaeter.finde("Courier"));
+    EXPECT_EQ(o.inhalt(), (std::set<std::string>{"cache", "fonts", "schrift.ttf"}));
+}
+
+TEST(Schriftcache, VeraltetSobaldSichEtwasAendert) {
+    struct Fall {
+        const char* name;
+        std::function<void(const Ordner&)> aendere;
+        std::string umgebung = "A=1;";
+    };
+    const Fall faelle[] = {
+        {"nothing changed", [](const Ordner&) {}},
+        {"font folder changed", [](const Ordner& o) { beruehre(o / "fonts"); }},
+        {"font file replaced", [](const Ordner& o) { beruehre(o / "schrift.ttf"); }},
+        {"font file removed", [](const Ordner& o) { fs::remove(o / "schrift.ttf"); }},
+        {"missing configuration created",
+         [](const Ordner& o) { schreibe(o / "fonts.conf", "<fontconfig/>"); }},
+        {"other environment", [](const Ordner&) {}, "A=2;"},
+        {"cache cut short",
+         [](const Ordner& o) {
+             fs::resize_file(o / "schriften", fs::file_size(o / "schriften") / 2);
+         }},
+        {"cache of another kind", [](const Ordner& o) { schreibe(o / "schriften", "x\n"); }},
+        {"cache is a FIFO",
+         [](const Ordner& o) {
+             fs::remove(o / "schriften");
+             ASSERT_EQ(mkfifo((o / "schriften").c_str(), 0600), 0);
+         }},
+        {"cache far too large",
+         [](const Ordner& o) { fs::resize_file(o / "schriften", 64 << 20); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Ordner o;
+        schreibe(o / "schrift.ttf", "font");
+        fs::create_directory(o / "fonts");
+        const Muster t = treffer(o / "schrift.ttf");
+        Schriftcache(o / "schriften", "A=1;")
+            .merke("Arial", t.get(), {o / "fonts", o / "fonts.conf"});
+        f.aendere(o);
+        const bool gilt = std::string(f.name) == "nothing changed";
+        Schriftcache spaeter(o / "schriften", f.umgebung);
+        EXPECT_EQ(dateiaus(spaeter.finde("Arial")), gilt ? o / "schrift.ttf" : "");
+    }
+}
+
+// A stale cache is replaced by the next match, and holds again from then on.
+TEST(Schriftcache, NeuerTrefferErsetztDenVeraltetenCache) {
+    Ordner o;
+    schreibe(o / "alt.ttf", "font");
+    schreibe(o / "neu.ttf", "font");
+    fs::create_directory(o / "fonts");
+    Schriftcache(o / "schriften", "").merke("Arial", treffer(o / "alt.ttf").get(), {o / "fonts"});
+    Schriftcache(o / "schriften", "")
+        .merke("Helvetica", treffer(o / "alt.ttf").get(), {o / "fonts"});
+    beruehre(o / "fonts");
+
+    Schriftcache danach(o / "schriften", "");
+    EXPECT_FALSE(danach.finde("Arial"));
+    danach.merke("Arial", treffer(o / "neu.ttf").get(), {o / "fonts"});
+    Schriftcache wieder(o / "schriften", "");
+    EXPECT_EQ(dateiaus(wieder.finde("Arial")), o / "neu.ttf");
+    // The entry of the stale cache was not carried over.
+    EXPECT_FALSE(wieder.finde("Helvetica"));
+}
+
+// Without a place for the file, or for names it cannot hold, nothing is kept and nothing fails.
+TEST(Schriftcache, NichtsZuBehalten) {
+    Ordner o;
+    schreibe(o / "schrift.ttf", "font");
+    const Muster t = treffer(o / "schrift.ttf");
+    Schriftcache ohne("", "");
+    ohne.merke("Arial", t.get(), {});
+    EXPECT_FALSE(ohne.finde("Arial"));
+
+    schreibe(o / "datei", "");  // a file where the cache's folder would be
+    Schriftcache versperrt(o / "datei/schriften", "");
+    versperrt.merke("Arial", t.get(), {});
+    EXPECT_FALSE(Schriftcache(o / "datei/schriften", "").finde("Arial"));
+
+    Schriftcache zeilen(o / "schriften", "");
+    zeilen.merke("Ari\nal", t.get(), {});
+    zeilen.merke("Arial", t.get(), {o / "mit\ttab"});
+    EXPECT_FALSE(fs::exists(o / "schriften"));
+}
+
+}  // namespace
+}  // namespace dynapdf
