@@ -78,7 +78,11 @@ int main(int argc, char** argv) {
 
     // The dialog "Start" opens, shown without waiting for an answer, on a folder that holds an
     // e-invoice.
-    QFile(QStringLiteral("rechnung-2025-00417.xml")).open(QIODevice::WriteOnly);
+    QFile rechnung(QStringLiteral("rechnung-2025-00417.xml"));
+    if (rechnung.open(QIODevice::WriteOnly)) {
+        rechnung.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Invoice/>\n");
+        rechnung.close();
+    }
     QFileDialog& dialog = *form1.OpenDialog1;
     dialog.setDirectory(arbeitsordner.path());
     dialog.show();
