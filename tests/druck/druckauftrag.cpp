@@ -15,16 +15,10 @@
 
 namespace tolvek::test {
 
-std::string richtefangein(PrivatCups& cups) {
-    if (!cups.starte()) {
-        return "cupsd cannot start here: " + cups.fehler();
-    }
+bool richtefangein(PrivatCups& cups) {
     cups.befehl({"lpadmin", "-x", fangname});
     std::filesystem::remove(cups.fangdatei(fangname));
-    if (!cups.fangdrucker(fangname)) {
-        return "no capture queue: " + cups.fehler();
-    }
-    return {};
+    return cups.fangdrucker(fangname);
 }
 
 std::string dreiseiten(bool kaputt) {
@@ -101,6 +95,7 @@ Abgleich pruefegedruckt(const Aufzeichnung& erwartet, const Pdf& pdf, const Druc
         const double dy = std::abs(grundlinie(*naechstes, p.groesse) - y);
         a.quer = std::max(a.quer, dx);
         a.hoch = std::max(a.hoch, dy);
+        a.lagen.push_back({p, naechstes->links, grundlinie(*naechstes, p.groesse)});
         EXPECT_TRUE(dx <= toleranz && dy <= toleranz)
             << "page " << p.seite << ": '" << text << "' expected at " << x << ", baseline " << y
             << ", printed at " << naechstes->links << ", baseline "

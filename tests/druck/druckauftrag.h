@@ -15,9 +15,8 @@ namespace tolvek::test {
 // The queue every printing test prints on.
 inline constexpr const char* fangname = "CAPTURE";
 
-// Starts the daemon and sets up a fresh capture queue; the reason when either fails (the tests
-// then skip, saying so).
-std::string richtefangein(PrivatCups& cups);
+// Sets up a fresh capture queue on the running daemon; false with the reason in cups.fehler().
+bool richtefangein(PrivatCups& cups);
 
 // An invoice of three pages; with kaputt, item 26 (on page 2) has an amount that does not
 // convert (a run that fails in the middle of the document).
@@ -38,11 +37,17 @@ Druckerdaten druckerdaten(const std::string& name);
 // the printer sink draws it on a printer of those data (whole pixels per millimetre, from the
 // printable area's corner), within toleranz points. Returns how many were checked, the largest
 // deviation across and down, and the texts whose baseline lies below the paper's edge.
+struct Lage {
+    Platzierung platzierung;
+    double links;  // where it was read back, points from the paper's top-left corner
+    double grundlinie;
+};
 struct Abgleich {
     int geprueft = 0;
     double quer = 0;
     double hoch = 0;
     std::vector<std::string> abseits;
+    std::vector<Lage> lagen;
 };
 Abgleich pruefegedruckt(const Aufzeichnung& erwartet, const Pdf& pdf, const Druckerdaten& d,
                         double toleranz);

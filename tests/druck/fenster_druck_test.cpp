@@ -29,10 +29,11 @@ class FensterDruck : public Fenstertest {
   protected:
     void SetUp() override {
         Fenstertest::SetUp();
-        const std::string grund = richtefangein(cups);
-        if (!grund.empty()) {
-            GTEST_SKIP() << grund;
+        // Only a daemon that cannot start at all skips; a queue that cannot be set up fails.
+        if (!cups.starte()) {
+            GTEST_SKIP() << "cupsd cannot start here: " << cups.fehler();
         }
+        ASSERT_TRUE(richtefangein(cups)) << cups.fehler();
         fertigvorher = zeilen(cups.fertigeauftraege());
     }
 

@@ -20,6 +20,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 extern char** environ;
 
@@ -160,14 +161,22 @@ PrivatCups::PrivatCups() {
                       "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                       "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
                       "</Policy>\n");
-    schreibedatei(o / "cups-files.conf",
-                  "User lp\nGroup lp\nSystemGroup root\n"
-                  "ServerRoot " +
-                      ordner_ + "\nRequestRoot " + ordner_ + "/spool\nTempDir " + ordner_ +
-                      "/spool/tmp\nCacheDir " + ordner_ + "/cache\nStateDir " + ordner_ +
-                      "/state\nErrorLog " + ordner_ + "/log/error_log\nAccessLog " + ordner_ +
-                      "/log/access_log\nPageLog " + ordner_ + "/log/page_log\nPrintcap " + ordner_ +
-                      "/printcap\nFileDevice Yes\n");
+    // Every place the daemon writes lies in the folder; a file device may print into a file.
+    std::string dateien = "User lp\nGroup lp\nSystemGroup root\nFileDevice Yes\n";
+    const std::pair<const char*, const char*> orte[] = {{"ServerRoot", ""},
+                                                        {"RequestRoot", "/spool"},
+                                                        {"TempDir", "/spool/tmp"},
+                                                        {"CacheDir", "/cache"},
+                                                        {"StateDir", "/state"},
+                                                        {"ErrorLog", "/log/error_log"},
+                                                        {"AccessLog", "/log/access_log"},
+                                                        {"PageLog", "/log/page_log"},
+                                                        {"Printcap", "/printcap"}};
+    for (const auto& [schluessel, unter] : orte) {
+        dateien += std::string(schluessel) + " " + ordner_ + unter + "\n";
+    }
+    schreibedatei(o / "cups-files.conf", dateien);
+    angelegt_ = true;
 }
 
 PrivatCups::~PrivatCups() {
@@ -182,7 +191,7 @@ bool PrivatCups::starte() {
     if (laeuft()) {
         return true;
     }
-    if (ordner_.empty() || !fehler_.empty()) {
+    if (!angelegt_) {
         return false;
     }
     const std::string programm = cupsdprogramm();

@@ -58,6 +58,7 @@ class PrivatCups {
     std::string ordner_;
     std::string socket_;
     std::string fehler_;
+    bool angelegt_ = false;  // folder and configuration are in place
     pid_t pid_ = -1;
 };
 

@@ -4,6 +4,8 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,7 @@
 
 #include "tests/druck/druckauftrag.h"
 #include "tests/layout/rechnungen.h"
+#include "tests/output/pdfpruefung.h"
 
 namespace tolvek::test {
 namespace {
@@ -51,10 +54,11 @@ int zeilen(const std::string& text) {
 class RenderDruck : public ::testing::Test {
   protected:
     void SetUp() override {
-        const std::string grund = richtefangein(cups);
-        if (!grund.empty()) {
-            GTEST_SKIP() << grund;
+        // Only a daemon that cannot start at all skips; a queue that cannot be set up fails.
+        if (!cups.starte()) {
+            GTEST_SKIP() << "cupsd cannot start here: " << cups.fehler();
         }
+        ASSERT_TRUE(richtefangein(cups)) << cups.fehler();
         ordner = scratchordner();
         fertigvorher = zeilen(cups.fertigeauftraege());
     }
@@ -97,6 +101,26 @@ TEST_F(RenderDruck, DreiSeitenAlsEinAuftragAnDenPositionenDesDruckers) {
         std::cout << " '" << t << "'";
     }
     std::cout << "\n";
+
+    // The same invoice through the PDF path, for the comparison: its positions are checked
+    // by the PDF tests' own rule, and the printer's read-back ones are set against them.
+    const Lauf pdflauf = rendere(ordner, "'" + rechnung + "'");
+    ASSERT_EQ(pdflauf.status, 0) << pdflauf.fehler;
+    const Pdf pdfweg = lies(ordner + "/Beleg-DREI-1.pdf");
+    ASSERT_EQ(pdfweg.seiten.size(), 3U);
+    EXPECT_GT(pruefepositionen(erwartet, pdfweg), 300);
+    double querklein = 1e9, quergross = -1e9, hochklein = 1e9, hochgross = -1e9;
+    for (const Lage& l : a.lagen) {
+        const double pdfx = 3.0 * l.platzierung.x;
+        const double pdfy =
+            pdfweg.seiten[0].hoehe - (800.0 - std::nearbyint(27.0 * l.platzierung.y / 10.0));
+        querklein = std::min(querklein, l.links - pdfx);
+        quergross = std::max(quergross, l.links - pdfx);
+        hochklein = std::min(hochklein, l.grundlinie - pdfy);
+        hochgross = std::max(hochgross, l.grundlinie - pdfy);
+    }
+    std::cout << "printer minus PDF path: " << querklein << " to " << quergross << " pt across, "
+              << hochklein << " to " << hochgross << " pt down\n";
 }
 
 struct Scheitern {
