@@ -103,6 +103,11 @@ void raeumereste() {
         if (besitzer == ::getpid() || prozesslebt(besitzer)) {
             continue;  // a test that still runs, perhaps in parallel
         }
+        // A folder without its owner yet may be one a parallel test is just laying out.
+        const auto alter = fs::file_time_type::clock::now() - eintrag.last_write_time(fehler);
+        if (besitzer <= 0 && alter < 1min) {
+            continue;
+        }
         const pid_t daemon = liespid(eintrag.path() / "cupsd.pid");
         // Only the daemon started on that folder's configuration, not whatever has its PID now.
         const std::string befehl = liesdatei("/proc/" + std::to_string(daemon) + "/cmdline");
