@@ -8,6 +8,7 @@
 #include <QPrinterInfo>
 #include <QString>
 
+#include "output/cupsannahme.h"
 #include "text/clear.h"
 #include "text/fehler.h"
 
@@ -95,6 +96,9 @@ void DruckerAusgabe::pruefedrucker() const {
     }
     if (info.state() == QPrinter::Error) {
         throw Exception("Der Drucker \"" + name + "\" ist angehalten und nimmt keinen Auftrag an");
+    }
+    if (nimmtauftraegean(name) == false) {
+        throw Exception("Der Drucker \"" + name + "\" weist Druckaufträge ab");
     }
 }
 

@@ -58,7 +58,8 @@ class DruckerAusgabe final : public Ausgabe {
         int32_t groesse;
     };
 
-    // For a printer of the print system: raises Exception when it is gone or stopped.
+    // For a printer of the print system: raises Exception when it is gone, stopped or turns
+    // jobs away.
     void pruefedrucker() const;
     // Draws one placement on the active canvas.
     void zeichne(const Eintrag& e);

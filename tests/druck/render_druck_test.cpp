@@ -165,15 +165,16 @@ TEST_P(Gescheitert, SendetKeinenAuftrag) {
     EXPECT_FALSE(fs::exists(cups.fangdatei(fangname)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Gescheitert,
-                         ::testing::Values(Scheitern{"BetragAufSeite2", true, nullptr,
-                                                     "'x' ist kein gültiger Gleitkommawert"},
-                                           Scheitern{"WarteschlangeAngehalten", false,
-                                                     "cupsdisable",
-                                                     "Der Drucker \"CAPTURE\" ist angehalten"},
-                                           Scheitern{"WarteschlangeEntfernt", false, "lpadmin -x",
-                                                     "Drucker nicht gefunden"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Gescheitert,
+    ::testing::Values(
+        Scheitern{"BetragAufSeite2", true, nullptr, "'x' ist kein gültiger Gleitkommawert"},
+        Scheitern{"WarteschlangeAngehalten", false, "cupsdisable",
+                  "Der Drucker \"CAPTURE\" ist angehalten"},
+        Scheitern{"WarteschlangeWeistAb", false, "cupsreject",
+                  "Der Drucker \"CAPTURE\" weist Druckaufträge ab"},
+        Scheitern{"WarteschlangeEntfernt", false, "lpadmin -x", "Drucker nicht gefunden"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tolvek::test
