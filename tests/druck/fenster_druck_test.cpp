@@ -6,6 +6,11 @@
 #include <filesystem>
 #include <string>
 
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "tests/app/fenstertest.h"
@@ -67,6 +72,21 @@ TEST_F(FensterDruck, DreiSeitenAlsEinAuftragAnDenPositionenDesDruckers) {
     const Aufzeichnung erwartet = rendereaufzeichnung(rechnung.toStdString());
     const Abgleich a = pruefegedruckt(erwartet, pdf, druckerdaten(fangname), 0.5);
     EXPECT_GT(a.geprueft, 300);
+}
+
+// The print dialog lists the print system's queues and speaks German like the file dialog.
+TEST_F(FensterDruck, DruckdialogZeigtDieWarteschlangeAufDeutsch) {
+    QPrinter drucker(QPrinter::HighResolution);
+    QPrintDialog dialog(&drucker);
+    dialog.show();
+    const auto* knoepfe = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_NE(knoepfe, nullptr);
+    EXPECT_EQ(knoepfe->button(QDialogButtonBox::Ok)->text(), QStringLiteral("&Drucken"));
+    EXPECT_EQ(knoepfe->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+    const auto* liste = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+    ASSERT_NE(liste, nullptr);
+    EXPECT_NE(liste->findText(QString::fromLatin1(fangname)), -1);
+    dialog.hide();
 }
 
 struct Scheitern {
