@@ -5,8 +5,10 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPoint>
+#include <QPrinterInfo>
 #include <QString>
 
+#include "output/cupsannahme.h"
 #include "text/clear.h"
 #include "text/fehler.h"
 
@@ -62,6 +64,7 @@ Text DruckerAusgabe::abschliessen(const Text& /*pdfpfad*/) {
     if (seiten_.empty()) {
         return Text();
     }
+    pruefedrucker();
     if (!canvas_.begin(&drucker_)) {
         throw Exception("Der Druckauftrag konnte nicht begonnen werden: " +
                         drucker_.printerName().toStdString());
@@ -77,6 +80,26 @@ Text DruckerAusgabe::abschliessen(const Text& /*pdfpfad*/) {
     canvas_.end();
     seiten_.clear();
     return Text();
+}
+
+void DruckerAusgabe::pruefedrucker() const {
+    if (drucker_.outputFormat() != QPrinter::NativeFormat) {
+        return;
+    }
+    // Qt hands the job to the print system only when the painter ends and reports nothing
+    // back, so a queue that went away or was stopped since it was chosen would swallow the job
+    // without a word. Asked now, the run fails instead and nothing is sent.
+    const QPrinterInfo info = QPrinterInfo::printerInfo(drucker_.printerName());
+    const std::string name = drucker_.printerName().toStdString();
+    if (info.isNull()) {
+        throw Exception("Der Drucker \"" + name + "\" ist nicht mehr vorhanden");
+    }
+    if (info.state() == QPrinter::Error) {
+        throw Exception("Der Drucker \"" + name + "\" ist angehalten und nimmt keinen Auftrag an");
+    }
+    if (nimmtauftraegean(name) == false) {
+        throw Exception("Der Drucker \"" + name + "\" weist Druckaufträge ab");
+    }
 }
 
 void DruckerAusgabe::verwerfen() noexcept {

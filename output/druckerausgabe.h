@@ -35,7 +35,8 @@ class DruckerAusgabe final : public Ausgabe {
     void neueseite() override;
     // Prints the run's pages as one job: begins it, draws every placement, feeds a page
     // between pages and ends it. Writes no file of its own and returns the empty text.
-    // Raises Exception when the printer refuses the job.
+    // Raises Exception, before anything is sent, when the printer is no longer there, is
+    // stopped, or refuses the job.
     Text abschliessen(const Text& pdfpfad) override;
     // Drops the run's pages; a job in progress is aborted and its painter ended.
     void verwerfen() noexcept override;
@@ -57,6 +58,9 @@ class DruckerAusgabe final : public Ausgabe {
         int32_t groesse;
     };
 
+    // For a printer of the print system: raises Exception when it is gone, stopped or turns
+    // jobs away.
+    void pruefedrucker() const;
     // Draws one placement on the active canvas.
     void zeichne(const Eintrag& e);
 

@@ -12,6 +12,11 @@ packages=(
     libpugixml-dev libxml2-utils
     clang-format
     locales
+    # Qt's own German texts for the standard dialogs and buttons.
+    qt6-translations-l10n
+    # The printing tests run their own CUPS daemon with a queue that prints into a file,
+    # through the generic PDF printer model; lpstat and lpadmin set it up and watch it.
+    cups cups-client cups-filters
 )
 # Under a real X server the windows can be shown and photographed; CI runs them offscreen.
 if [[ "${TOLVEK_WITH_XVFB:-0}" == 1 ]]; then

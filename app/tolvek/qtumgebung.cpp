@@ -37,12 +37,12 @@ bool QtUmgebung::druckerwahl(QPrintDialog& dialog) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-void QtUmgebung::zeigedatei(const QString& pfad) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));
+bool QtUmgebung::zeigedatei(const QString& pfad) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));
 }
 
-void QtUmgebung::zeigeadresse(const QUrl& adresse) {
-    QDesktopServices::openUrl(adresse);
+bool QtUmgebung::zeigeadresse(const QUrl& adresse) {
+    return QDesktopServices::openUrl(adresse);
 }
 
 }  // namespace tolvek

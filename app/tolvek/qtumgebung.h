@@ -13,8 +13,8 @@ class QtUmgebung final : public Umgebung {
     void fehlermeldung(QWidget* fenster, const QString& titel, const QString& text) override;
     QString dateiwahl(QFileDialog& dialog) override;
     bool druckerwahl(QPrintDialog& dialog) override;
-    void zeigedatei(const QString& pfad) override;
-    void zeigeadresse(const QUrl& adresse) override;
+    bool zeigedatei(const QString& pfad) override;
+    bool zeigeadresse(const QUrl& adresse) override;
 };
 
 }  // namespace tolvek

@@ -159,14 +159,25 @@ void TForm1::Button3Click() {
     }
     PdfAusgabe ausgabe(pdf);
     const Text pdfpfad = rendere(*this, pfad, langtext, ausgabe);
-    if (!pdfpfad.empty()) {
-        umgebung_.zeigedatei(
-            QFileInfo(QFile::decodeName(QByteArray::fromStdString(pdfpfad))).absoluteFilePath());
+    if (pdfpfad.empty()) {
+        return;
+    }
+    const QString geschrieben =
+        QFileInfo(QFile::decodeName(QByteArray::fromStdString(pdfpfad))).absoluteFilePath();
+    // Without a viewer nothing would appear at all: say that the PDF exists, and where.
+    if (!umgebung_.zeigedatei(geschrieben)) {
+        umgebung_.meldung(this, anwendungstitel(),
+                          QStringLiteral("Die PDF-Datei wurde gespeichert:\n") + geschrieben +
+                              QStringLiteral("\nEs ist kein Programm zum Anzeigen von "
+                                             "PDF-Dateien eingerichtet."));
     }
 }
 
 void TForm1::TolvekimInternet1Click() {
-    umgebung_.zeigeadresse(QUrl(QString::fromLatin1(webadresse)));
+    if (!umgebung_.zeigeadresse(QUrl(QString::fromLatin1(webadresse)))) {
+        umgebung_.meldung(this, anwendungstitel(),
+                          QStringLiteral("Es ist kein Webbrowser eingerichtet."));
+    }
 }
 
 void TForm1::berTolvek1Click() {

@@ -24,10 +24,10 @@ class Umgebung {
     virtual QString dateiwahl(QFileDialog& dialog) = 0;
     // Runs the print dialog; true when a printer was confirmed (the dialog's printer is set).
     virtual bool druckerwahl(QPrintDialog& dialog) = 0;
-    // Opens a file in the desktop's default viewer; the result is not examined.
-    virtual void zeigedatei(const QString& pfad) = 0;
-    // Opens a web address in the desktop's browser; the result is not examined.
-    virtual void zeigeadresse(const QUrl& adresse) = 0;
+    // Opens a file in the desktop's default viewer; false when the desktop could start none.
+    virtual bool zeigedatei(const QString& pfad) = 0;
+    // Opens a web address in the desktop's browser; false when the desktop could start none.
+    virtual bool zeigeadresse(const QUrl& adresse) = 0;
 };
 
 }  // namespace tolvek

@@ -1,6 +1,8 @@
 #include "tests/app/fenstertest.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +40,16 @@ tolvek::TForm1& Fenstertest::starte() {
 void Fenstertest::melde(const QString& name) {
     form1->Edit1->setText(name);
     QTest::mouseClick(form1->BitBtn1, Qt::LeftButton);
+}
+
+void Fenstertest::druecke() {
+    const std::size_t vorher = umgebung.dateidialoge.size();
+    QTest::mouseClick(form1->Button3, Qt::LeftButton);
+    QDeadlineTimer frist(5000);
+    while (umgebung.dateidialoge.size() == vorher && !frist.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    ASSERT_GT(umgebung.dateidialoge.size(), vorher) << "Start ran no render run";
 }
 
 void Fenstertest::schreibe(const QString& name, const std::string& bytes) const {

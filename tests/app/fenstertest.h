@@ -31,6 +31,9 @@ class Fenstertest : public ::testing::Test {
     tolvek::TForm1& starte();
     // Types the name into Edit1 and confirms it with OK.
     void melde(const QString& name);
+    // Presses Start as the user does and waits until the run, which the click queues, is over:
+    // it has asked for the file by then, and it runs to its end in one call.
+    void druecke();
 
     // Files in the temporary folder, byte for byte.
     QString pfad(const QString& name) const { return ordner_.filePath(name); }

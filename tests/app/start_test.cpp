@@ -4,7 +4,6 @@
 #include <ostream>
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,18 +28,6 @@ class Start : public Fenstertest {
         const QString ziel = QDir(pfad(unterordner)).filePath(QStringLiteral("rechnung.xml"));
         EXPECT_TRUE(QFile::copy(QStringLiteral(TOLVEK_APP_FIXTURES "/rechnung.xml"), ziel));
         return ziel;
-    }
-
-    // Presses Start as the user does and waits until the run, which the click queues, is over:
-    // it has asked for the file by then, and it runs to its end in one call.
-    void druecke() {
-        const std::size_t vorher = umgebung.dateidialoge.size();
-        QTest::mouseClick(form1->Button3, Qt::LeftButton);
-        QDeadlineTimer frist(5000);
-        while (umgebung.dateidialoge.size() == vorher && !frist.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        }
-        ASSERT_GT(umgebung.dateidialoge.size(), vorher) << "Start ran no render run";
     }
 
     static bool istpdf(const QString& datei) {
@@ -100,6 +87,36 @@ TEST_F(Start, DruckerausgabeGehtAnDenGewaehltenDrucker) {
     EXPECT_TRUE(umgebung.geoeffnet.empty());
     EXPECT_EQ(f.druckcanvas, nullptr);  // only during the run
     EXPECT_EQ(f.pdf, nullptr);
+}
+
+// A desktop without a PDF viewer: the PDF is written all the same, and a plain message says
+// so and where it went, instead of nothing at all happening.
+TEST_F(Start, OhneBetrachterSagtEineMeldungWoDasPdfLiegt) {
+    const QString rechnung = legerechnungab(QStringLiteral("eingang"));
+    const QString pdf = QDir(pfad("eingang")).filePath(QString::fromLatin1(beleg));
+    starte();
+    melde(QStringLiteral("Anna"));
+    umgebung.betrachter = false;
+    umgebung.dateiantworten = {rechnung};
+    druecke();
+
+    EXPECT_TRUE(istpdf(pdf));
+    EXPECT_EQ(umgebung.geoeffnet, std::vector<QString>{pdf});
+    ASSERT_EQ(umgebung.boxen.size(), 1u);
+    EXPECT_FALSE(umgebung.boxen[0].fehler);
+    EXPECT_EQ(umgebung.boxen[0].titel,
+              QFileInfo(QCoreApplication::applicationFilePath()).baseName());
+    EXPECT_EQ(umgebung.boxen[0].text,
+              QStringLiteral("Die PDF-Datei wurde gespeichert:\n") + pdf +
+                  QStringLiteral("\nEs ist kein Programm zum Anzeigen von PDF-Dateien "
+                                 "eingerichtet."));
+
+    // A failed run writes no PDF, so it has nothing of the kind to say: only the error shows.
+    umgebung.boxen.clear();
+    umgebung.dateiantworten = {QDir(pfad("eingang")).filePath(QStringLiteral("fehlt.xml"))};
+    druecke();
+    ASSERT_EQ(umgebung.boxen.size(), 1u);
+    EXPECT_TRUE(umgebung.boxen[0].fehler);
 }
 
 struct Abbruch {

@@ -36,19 +36,29 @@ bool TestUmgebung::druckerwahl(QPrintDialog& dialog) {
     if (!antwort) {
         return false;
     }
-    // A "printer" that writes what it prints into a PDF file, as a confirmed dialog would
-    // leave a real one set up.
-    dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
-    dialog.printer()->setOutputFileName(*antwort);
+    if (antwort->startsWith(QLatin1Char('/'))) {
+        // A "printer" that writes what it prints into a PDF file, as a confirmed dialog would
+        // leave a real one set up.
+        dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog.printer()->setOutputFileName(*antwort);
+    } else {
+        dialog.printer()->setOutputFormat(QPrinter::NativeFormat);
+        dialog.printer()->setPrinterName(*antwort);
+    }
+    if (nachdruckerwahl) {
+        nachdruckerwahl();
+    }
     return true;
 }
 
-void TestUmgebung::zeigedatei(const QString& pfad) {
+bool TestUmgebung::zeigedatei(const QString& pfad) {
     geoeffnet.push_back(pfad);
+    return betrachter;
 }
 
-void TestUmgebung::zeigeadresse(const QUrl& adresse) {
+bool TestUmgebung::zeigeadresse(const QUrl& adresse) {
     adressen.push_back(adresse);
+    return browser;
 }
 
 TestUmgebung& testumgebung() {

@@ -4,6 +4,7 @@
 // not started. Nothing modal ever blocks a test.
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -35,12 +36,19 @@ class TestUmgebung final : public tolvek::Umgebung {
     int druckdialoge = 0;
     std::vector<QString> geoeffnet;  // files handed to the viewer
     std::vector<QUrl> adressen;      // addresses handed to the browser
+    // Whether the desktop has a viewer and a browser to start; without, the calls are still
+    // recorded and answer that nothing was started.
+    bool betrachter = true;
+    bool browser = true;
 
     // The open dialog's answers in order; an empty text (or none left) cancels.
     std::deque<QString> dateiantworten;
-    // The print dialog's answers: a PDF file the chosen "printer" writes to, or nothing to
-    // cancel (also when none are left).
+    // The print dialog's answers: an absolute path of a PDF file the chosen "printer" writes
+    // to, the name of a printer of the print system, or nothing to cancel (also when none are
+    // left).
     std::deque<std::optional<QString>> druckantworten;
+    // Runs once a printer has been confirmed, before the run goes on.
+    std::function<void()> nachdruckerwahl;
 
     void leere();
 
@@ -48,8 +56,8 @@ class TestUmgebung final : public tolvek::Umgebung {
     void fehlermeldung(QWidget* fenster, const QString& titel, const QString& text) override;
     QString dateiwahl(QFileDialog& dialog) override;
     bool druckerwahl(QPrintDialog& dialog) override;
-    void zeigedatei(const QString& pfad) override;
-    void zeigeadresse(const QUrl& adresse) override;
+    bool zeigedatei(const QString& pfad) override;
+    bool zeigeadresse(const QUrl& adresse) override;
 };
 
 // The one instance the application object and every window of the tests use.

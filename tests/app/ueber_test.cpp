@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -52,6 +53,24 @@ TEST_F(Ueber, ZweimalGezeigtBleibtEsEinFensterImVordergrund) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(form30.get()));
     EXPECT_EQ(aboutfenster(), 1);
     EXPECT_EQ(tolvek::Form30, form30.get());
+}
+
+// Without a browser the menu entry would do nothing visible; a plain message says why, and a
+// desktop with a browser shows none.
+TEST_F(Ueber, OhneBrowserSagtEineMeldungDass) {
+    auto& f = starte();
+    f.TolvekimInternet1->trigger();
+    EXPECT_TRUE(umgebung.boxen.empty());
+
+    umgebung.browser = false;
+    f.TolvekimInternet1->trigger();
+    EXPECT_EQ(umgebung.adressen.size(), 2u);
+    ASSERT_EQ(umgebung.boxen.size(), 1u);
+    EXPECT_FALSE(umgebung.boxen[0].fehler);
+    EXPECT_EQ(umgebung.boxen[0].titel,
+              QFileInfo(QCoreApplication::applicationFilePath()).baseName());
+    EXPECT_EQ(umgebung.boxen[0].text, QStringLiteral("Es ist kein Webbrowser eingerichtet."));
+    EXPECT_TRUE(f.isVisible());
 }
 
 TEST_F(Ueber, SchliessenVerstecktNurUndBehaeltDieEingaben) {

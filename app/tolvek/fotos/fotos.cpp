@@ -1,5 +1,5 @@
-// Photographs the windows for the README: the login page, the invoice page and the about
-// window, as the program shows them. Run under an X server, for example
+// Photographs the windows for the README: the login page, the invoice page, the file dialog
+// and the about window, as the program shows them. Run under an X server, for example
 //   xvfb-run -s "-screen 0 1024x768x24" tolvek-fotos docs/images
 // The program itself reads no arguments, so this is a tool of its own; it builds the same
 // windows from the same library and works in a temporary folder, so the settings file it
@@ -8,6 +8,8 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPixmap>
@@ -73,6 +75,19 @@ int main(int argc, char** argv) {
 
     form1.BitBtn1->click();
     gut = fotografiere(form1, ziel + QStringLiteral("/rechnung.png")) && gut;
+
+    // The dialog "Start" opens, shown without waiting for an answer, on a folder that holds an
+    // e-invoice.
+    QFile rechnung(QStringLiteral("rechnung-2025-00417.xml"));
+    if (rechnung.open(QIODevice::WriteOnly)) {
+        rechnung.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Invoice/>\n");
+        rechnung.close();
+    }
+    QFileDialog& dialog = *form1.OpenDialog1;
+    dialog.setDirectory(arbeitsordner.path());
+    dialog.show();
+    gut = fotografiere(dialog, ziel + QStringLiteral("/dateidialog.png")) && gut;
+    dialog.hide();
 
     form1.berTolvek1Click();
     gut = fotografiere(fenster.form30, ziel + QStringLiteral("/ueber.png")) && gut;
