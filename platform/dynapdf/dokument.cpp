@@ -2,6 +2,7 @@
 
 #include <cairo-pdf.h>
 
+#include <cerrno>
 #include <stdexcept>
 
 #include "platform/dynapdf/zieldatei.h"
@@ -156,6 +157,7 @@ bool Dokument::schliessen() {
         cairo_surface_status(flaeche_.get()) == CAIRO_STATUS_SUCCESS && !puffer_.fehler;
     flaeche_.reset();
     if (!fertig || ausgabedatei_.empty()) {
+        errno = 0;  // no reason of the system's; whatever errno held is older
         return false;
     }
     std::FILE* datei = puffer_.datei.get();
