@@ -21,6 +21,7 @@
 #include "output/druckerausgabe.h"
 #include "output/pdfausgabe.h"
 #include "output/tpdf.h"
+#include "text/fehler.h"
 
 namespace {
 
@@ -70,7 +71,8 @@ int rendereall(const tolvek::Aufruf& aufruf, Ausgabemacher neueausgabe) {
             }
         } catch (const std::exception& e) {
             fortschritt.loesche();
-            std::cerr << datei << ": " << e.what() << '\n' << std::flush;
+            std::cerr << datei << ": " << tolvek::anzeigbar(tolvek::fehlermeldung(e)) << '\n'
+                      << std::flush;
             status = 1;
         }
     }
