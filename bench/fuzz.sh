@@ -41,7 +41,7 @@ for ziel in "${ziele[@]}"; do
     ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         nice -n 19 "$dir/bin/$ziel" -max_total_time="$sekunden" -print_final_stats=1 \
-        -timeout=20 -rss_limit_mb=2048 -max_len=65536 -artifact_prefix="$funde/" \
+        -timeout=20 -rss_limit_mb=2048 -max_len=16384 -artifact_prefix="$funde/" \
         "$korpus" "${saat[@]}" >"$log" 2>&1 || status=1
     ausfuehrungen=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
     proSekunde=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)

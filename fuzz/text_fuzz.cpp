@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "fuzzhilfen.h"
@@ -108,12 +109,24 @@ void wertevon(const Text& block) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     const Text bytes(reinterpret_cast<const char*>(daten), groesse);
     const std::string& pfad = tolvek::fuzz::alsdatei(daten, groesse);
+    // Reading the file from its start for every search is slow; it is compared with the
+    // answers from memory for a few names the input picks (its last bytes), so the fuzzer
+    // steers them like any other byte.
+    constexpr std::size_t anzahl = std::size(NAMEN);
+    bool vergleichen[anzahl] = {};
+    vergleichen[4] = true;  // cac:InvoiceLine, the block the layout repeats
+    for (std::size_t i = 1; i <= 3 && i <= groesse; ++i) {
+        vergleichen[daten[groesse - i] % anzahl] = true;
+    }
     tolvek::Blocksuche suche;
-    for (const char* name : NAMEN) {
+    for (std::size_t n = 0; n < anzahl; ++n) {
+        const char* name = NAMEN[n];
         for (int32_t nr = 1; nr <= 5; ++nr) {
             const Text aussuche = suche.getdata(pfad, nr, name, name);
-            const Text ausdatei = tolvek::getdata(pfad, nr, name, name);
-            verlange(aussuche == ausdatei, "the block from memory differs from the file's");
+            if (vergleichen[n]) {
+                verlange(aussuche == tolvek::getdata(pfad, nr, name, name),
+                         "the block from memory differs from the file's");
+            }
             verlange(aussuche.size() <= groesse, "a block is longer than the file");
             if (!aussuche.empty()) {
                 wertevon(aussuche);

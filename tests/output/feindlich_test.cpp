@@ -42,9 +42,11 @@ std::string zitiert(const std::string& s) {
 }
 
 // tolvek-render on one file, stopped after 60 seconds (status 124): a hang is a failure, not a
-// test run that never ends.
-Ergebnis rendere(const std::string& datei, const std::string& ordner) {
+// test run that never ends. vorher: shell commands in front, such as a limit.
+Ergebnis rendere(const std::string& datei, const std::string& ordner,
+                 const std::string& vorher = std::string()) {
     const std::string befehl =
+        vorher +
         "LSAN_OPTIONS=\"${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0\" timeout 60 " +
         zitiert(TOLVEK_RENDER) + " " + zitiert(datei) + " >" + zitiert(ordner + "/stdout") + " 2>" +
         zitiert(ordner + "/stderr") + " </dev/null";
@@ -167,6 +169,21 @@ TEST(Feindlich, EingabenDieKeinPlatzSind) {
             }
         }
     }
+}
+
+// A file larger than the memory the process may have: the run ends with the message in words.
+// The file is sparse, so it costs no disk.
+TEST(Feindlich, SpeichermangelInWorten) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#endif
+    const std::string ordner = scratchordner();
+    const std::string datei = ordner + "/riesig.xml";
+    fs::resize_file(schreibe(ordner, "riesig.xml", "<a>"), 2ULL * 1024 * 1024 * 1024);
+    const Ergebnis e = rendere(datei, ordner, "ulimit -v 1048576; ");
+    EXPECT_EQ(e.status, 1);
+    EXPECT_EQ(e.aus, "");
+    EXPECT_EQ(e.fehler, datei + ": Nicht genügend Arbeitsspeicher\n");
 }
 
 }  // namespace
