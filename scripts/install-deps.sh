@@ -11,6 +11,8 @@ packages=(
     poppler-utils libpoppler-cpp-dev
     clang-format
     locales
+    # bench/fuzz.sh: clang with libFuzzer and the sanitizer runtimes
+    clang libclang-rt-14-dev
 )
 # Under a real X server the windows can be shown and photographed; CI runs them offscreen.
 if [[ "${TOLVEK_WITH_XVFB:-0}" == 1 ]]; then
