@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <unordered_set>
 
 #include "fuzzhilfen.h"
 #include "text/blocksuche.h"
@@ -119,6 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
         vergleichen[daten[groesse - i] % anzahl] = true;
     }
     tolvek::Blocksuche suche;
+    // Many searches give the same block (or none); the values of each block are looked up once.
+    std::unordered_set<Text> bloecke;
     for (std::size_t n = 0; n < anzahl; ++n) {
         const char* name = NAMEN[n];
         for (int32_t nr = 1; nr <= 5; ++nr) {
@@ -128,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
                          "the block from memory differs from the file's");
             }
             verlange(aussuche.size() <= groesse, "a block is longer than the file");
-            if (!aussuche.empty()) {
+            if (!aussuche.empty() && bloecke.insert(aussuche).second) {
                 wertevon(aussuche);
             }
         }

@@ -1,6 +1,7 @@
 #include "text/blocksuche.h"
 
 #include <cstddef>
+#include <cstring>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -125,33 +126,47 @@ class Zeilenspeicher {
 
     std::size_t groesse() const { return bytes_.size(); }
 
-    // The piece that starts at pos; pos moves to the start of the next one. False at the end.
-    bool stueck(std::size_t& pos, std::string_view& stueck) const {
+    // Where the reading of pieces stands: the next piece's start, and the end of its line once
+    // known, so a long line is searched for its end only once.
+    struct Stelle {
+        std::size_t pos = 0;
+        std::size_t zeilenende = Text::npos;
+    };
+
+    // The piece at s.pos; s moves to the start of the next one. False at the end.
+    bool stueck(Stelle& s, std::string_view& stueck) const {
         const std::size_t n = bytes_.size();
-        if (pos >= n) {
+        if (s.pos >= n) {
             return false;
         }
         const char* b = bytes_.data();
-        // Every line ends with an LF, so the scans below stop at the latest there.
-        for (std::size_t i = pos;; ++i) {
-            if (b[i] == '\n') {
-                stueck = std::string_view(b + pos, i - pos);
-                pos = i + 1;
+        if (s.zeilenende == Text::npos || s.zeilenende < s.pos) {
+            // Every line ends with an LF, so there is one.
+            s.zeilenende = static_cast<std::size_t>(
+                static_cast<const char*>(std::memchr(b + s.pos, '\n', n - s.pos)) - b);
+        }
+        const std::size_t ende = s.zeilenende;
+        for (std::size_t i = s.pos; i < ende;) {
+            const void* gt = std::memchr(b + i, '>', ende - i);
+            if (gt == nullptr) {
+                break;
+            }
+            i = static_cast<std::size_t>(static_cast<const char*>(gt) - b);
+            std::size_t j = i + 1;
+            while (b[j] == ' ' || b[j] == '\t') {
+                ++j;
+            }
+            if (b[j] == '<') {
+                stueck = std::string_view(b + s.pos, i + 1 - s.pos);
+                s.pos = i + 1;
                 return true;
             }
-            if (b[i] == '>') {
-                std::size_t j = i + 1;
-                while (b[j] == ' ' || b[j] == '\t') {
-                    ++j;
-                }
-                if (b[j] == '<') {
-                    stueck = std::string_view(b + pos, i + 1 - pos);
-                    pos = i + 1;
-                    return true;
-                }
-                i = j - 1;
-            }
+            i = j;
         }
+        stueck = std::string_view(b + s.pos, ende - s.pos);
+        s.pos = ende + 1;
+        s.zeilenende = Text::npos;
+        return true;
     }
 
   private:
@@ -191,13 +206,13 @@ class Zeilenspeicher {
 class Speicherquelle {
   public:
     Speicherquelle(const Zeilenspeicher& speicher, std::size_t von)
-        : speicher_(speicher), pos_(von) {}
+        : speicher_(speicher), stelle_{von} {}
 
-    bool naechstes(std::string_view& stueck) { return speicher_.stueck(pos_, stueck); }
+    bool naechstes(std::string_view& stueck) { return speicher_.stueck(stelle_, stueck); }
 
   private:
     const Zeilenspeicher& speicher_;
-    std::size_t pos_;
+    Zeilenspeicher::Stelle stelle_;
 };
 
 // The text functions' counting, on a piece: 1-based positions, 0 for "not found".
@@ -291,11 +306,11 @@ struct Blocksuche::Datei {
     const std::vector<std::size_t>& stellen(const Text& schliesser) {
         auto [eintrag, neu] = schliesserstellen.try_emplace(schliesser);
         if (neu) {
-            std::size_t pos = 0;
+            Zeilenspeicher::Stelle stelle;
             std::string_view l;
-            while (zeilen.stueck(pos, l)) {
+            while (zeilen.stueck(stelle, l)) {
                 if (l.find(schliesser) != std::string_view::npos) {
-                    eintrag->second.push_back(pos);
+                    eintrag->second.push_back(stelle.pos);
                 }
             }
         }
