@@ -104,9 +104,11 @@ void positionen(Renderzustand& z) {
         Text betrag;
         Text langtext = postenzeile(z, posten, posmwst, betrag);
 
-        while (!langtext.empty()) {
-            const Text stueck = copytext(langtext, 1, kStueck);
-            deletetext(langtext, 1, kStueck);
+        // The rows go by position: cutting each off the front would copy the rest of a long
+        // text once per row, which for a text of megabytes never ends.
+        const auto stueckgroesse = static_cast<std::size_t>(kStueck);
+        for (std::size_t von = 0; von < langtext.size(); von += stueckgroesse) {
+            const Text stueck = langtext.substr(von, stueckgroesse);
             z.ypos += z.zeilenabstand;
             z.drucke(50, z.ypos, stueck);
             if (z.ypos > kUntergrenze) {
