@@ -3,8 +3,8 @@
 #
 #   bench/speicher.sh [PROGRAM] [SIZES_MB...]      # defaults: build/dev/bin/tolvek-render, 20 200
 #
-# For every size it writes, in a temporary folder, a file of that many MB of LF bytes and one of
-# "<a>" repeated (one line, no line end), runs the program on each under /usr/bin/time -v and
+# For every size it writes, in a temporary folder, a file of that many MB of LF bytes, one of
+# "<a>" repeated (one line, no line end) and an invoice of one item whose name has that size, runs the program on each under /usr/bin/time -v and
 # prints the exit status, the time and the maximum resident set size. The goal: at most twice
 # the file's size plus 64 MB. A run is stopped at 8 GB of address space (status 134 or 1).
 set -uo pipefail
@@ -21,7 +21,12 @@ for mb in "${groessen[@]}"; do
     bytes=$((mb * 1024 * 1024))
     head -c "$bytes" /dev/zero | tr '\0' '\n' >"$ordner/zeilen.xml"
     yes '<a>' | tr -d '\n' | head -c "$bytes" >"$ordner/tags.xml"
-    for art in zeilen tags; do
+    {
+        printf '<cbc:ID>1</cbc:ID><cac:InvoiceLine><cbc:ID>1</cbc:ID><cac:Item><cbc:Name>'
+        head -c "$bytes" /dev/zero | tr '\0' 'x'
+        printf '</cbc:Name></cac:Item></cac:InvoiceLine>\n'
+    } >"$ordner/name.xml"
+    for art in zeilen tags name; do
         datei=$ordner/$art.xml
         messung=$(
             ulimit -v $((8 * 1024 * 1024))

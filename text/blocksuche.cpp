@@ -140,6 +140,13 @@ class Zeilenspeicher {
             return false;
         }
         const char* b = bytes_.data();
+        if (b[s.pos] == '\n') {
+            // An empty line, the most common piece of a file of blank lines.
+            stueck = std::string_view(b + s.pos, 0);
+            ++s.pos;
+            s.zeilenende = Text::npos;
+            return true;
+        }
         if (s.zeilenende == Text::npos || s.zeilenende < s.pos) {
             // Every line ends with an LF, so there is one.
             s.zeilenende = static_cast<std::size_t>(
