@@ -9,25 +9,33 @@ namespace tolvek {
 
 namespace {
 
-void hinzu(std::vector<Satzgruppe>& gruppen, const Satzgruppe& teil) {
-    const auto gruppe = std::find_if(gruppen.begin(), gruppen.end(),
-                                     [&](const Satzgruppe& g) { return g.satz == teil.satz; });
+// One cac:TaxSubtotal as numbers, with the texts they were read from.
+struct Teilsumme {
+    Satzgruppe werte;
+    Text netto, mwst;
+};
+
+void hinzu(std::vector<Satzgruppe>& gruppen, const Teilsumme& teil) {
+    const auto gruppe = std::find_if(gruppen.begin(), gruppen.end(), [&](const Satzgruppe& g) {
+        return g.satz == teil.werte.satz;
+    });
     if (gruppe == gruppen.end()) {
-        gruppen.push_back(teil);
+        gruppen.push_back(teil.werte);
     } else {
-        gruppe->netto += teil.netto;
-        gruppe->mwst += teil.mwst;
+        gruppe->netto = addiere(gruppe->netto, teil.werte.netto, teil.netto);
+        gruppe->mwst = addiere(gruppe->mwst, teil.werte.mwst, teil.mwst);
     }
 }
 
-Satzgruppe teilsumme(const Renderzustand& z, const Text& block) {
-    Satzgruppe teil;
+Teilsumme teilsumme(const Renderzustand& z, const Text& block) {
+    Teilsumme teil;
     const Text satz = z.wert(block, "cbc:Percent");
-    teil.satz = satz.empty() ? 0.0 : parsenumber(dezimalkomma(satz));
-    teil.netto = parsenumber(
-        dezimalkomma(z.wert(block, z.betragsname("cbc:TaxableAmount"), "cbc:TaxableAmount")));
-    teil.mwst =
-        parsenumber(dezimalkomma(z.wert(block, z.betragsname("cbc:TaxAmount"), "cbc:TaxAmount")));
+    teil.werte.satz = satz.empty() ? 0.0 : parsenumber(dezimalkomma(satz));
+    teil.netto =
+        dezimalkomma(z.wert(block, z.betragsname("cbc:TaxableAmount"), "cbc:TaxableAmount"));
+    teil.werte.netto = parsenumber(teil.netto);
+    teil.mwst = dezimalkomma(z.wert(block, z.betragsname("cbc:TaxAmount"), "cbc:TaxAmount"));
+    teil.werte.mwst = parsenumber(teil.mwst);
     return teil;
 }
 
@@ -40,11 +48,15 @@ std::optional<std::vector<Satzgruppe>> ausgewiesen(Renderzustand& z) {
         if (block.empty()) {
             break;
         }
+        Teilsumme teil;
         try {
-            hinzu(gruppen, teilsumme(z, block));
+            teil = teilsumme(z, block);
         } catch (const EConvertError&) {
             return std::nullopt;
         }
+        // A stated breakdown that does not convert gives way to the computed one; sums that
+        // overflow end the run like any other amount that is no number.
+        hinzu(gruppen, teil);
     }
     if (gruppen.empty()) {
         return std::nullopt;

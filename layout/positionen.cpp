@@ -36,19 +36,19 @@ void summiere(Renderzustand& z, const Text& posmwst, const Text& betrag) {
     const bool satz7 = satzpasst(posmwst, "7");
     const bool satz0 = satzpasst(posmwst, "0");
     if (satz19) {
-        z.netto19 += parsenumber(betrag);
+        z.netto19 = addiere(z.netto19, parsenumber(betrag), betrag);
     }
     if (satz7) {
-        z.netto7 += parsenumber(betrag);
+        z.netto7 = addiere(z.netto7, parsenumber(betrag), betrag);
     }
     if (satz0) {
-        z.netto0 += parsenumber(betrag);
+        z.netto0 = addiere(z.netto0, parsenumber(betrag), betrag);
     }
     if (satz19) {
-        z.mwst19 += parsenumber(betrag) * z.satz19 / 100.0;
+        z.mwst19 = addiere(z.mwst19, parsenumber(betrag) * z.satz19 / 100.0, betrag);
     }
     if (satz7) {
-        z.mwst7 += parsenumber(betrag) * z.satz7 / 100.0;
+        z.mwst7 = addiere(z.mwst7, parsenumber(betrag) * z.satz7 / 100.0, betrag);
     }
 }
 
@@ -104,9 +104,11 @@ void positionen(Renderzustand& z) {
         Text betrag;
         Text langtext = postenzeile(z, posten, posmwst, betrag);
 
-        while (!langtext.empty()) {
-            const Text stueck = copytext(langtext, 1, kStueck);
-            deletetext(langtext, 1, kStueck);
+        // The rows go by position: cutting each off the front would copy the rest of a long
+        // text once per row, which for a text of megabytes never ends.
+        const auto stueckgroesse = static_cast<std::size_t>(kStueck);
+        for (std::size_t von = 0; von < langtext.size(); von += stueckgroesse) {
+            const Text stueck = langtext.substr(von, stueckgroesse);
             z.ypos += z.zeilenabstand;
             z.drucke(50, z.ypos, stueck);
             if (z.ypos > kUntergrenze) {

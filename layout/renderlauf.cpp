@@ -1,10 +1,9 @@
 // The render run: the state every section shares, the sections in their order, the completion.
 #include "layout/renderlauf.h"
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "cii/ciizuubl.h"
 #include "layout/belegart.h"
@@ -19,13 +18,28 @@ namespace tolvek {
 
 namespace {
 
+// True when both names lead to one existing file (also through links or a second hard link).
+bool dieselbedatei(const Text& a, const Text& b) {
+    std::error_code fehler;
+    return std::filesystem::equivalent(a, b, fehler) && !fehler;
+}
+
 // Has the sink write the document to the path the vergabe hands out; a path that ends up
-// unwritten is handed back.
-Text schliesseab(Ausgabe& ausgabe, const Text& ziel, Belegvergabe* vergabe) {
+// unwritten is handed back. The PDF never replaces the e-invoice it is made from (one saved
+// under the name its PDF gets): that path is passed over like one the call has written.
+Text schliesseab(Ausgabe& ausgabe, const Text& ziel, Belegvergabe* vergabe, const Text& beleg) {
     if (vergabe == nullptr) {
-        return ausgabe.abschliessen(ziel);
+        Text pdfpfad = ziel;
+        for (int n = 2; dieselbedatei(pdfpfad, beleg); ++n) {
+            pdfpfad = nummeriert(ziel, n);
+        }
+        return ausgabe.abschliessen(pdfpfad);
     }
-    const Text pdfpfad = vergabe->vergib(ziel);
+    Text pdfpfad = vergabe->vergib(ziel);
+    while (dieselbedatei(pdfpfad, beleg)) {
+        // The e-invoice's path stays taken for the rest of the call.
+        pdfpfad = vergabe->vergib(ziel);
+    }
     Text geschrieben;
     try {
         geschrieben = ausgabe.abschliessen(pdfpfad);
@@ -39,27 +53,11 @@ Text schliesseab(Ausgabe& ausgabe, const Text& ziel, Belegvergabe* vergabe) {
     return geschrieben;
 }
 
-// Whether the file can be read more than once: a pipe or a device gives its bytes only once.
-// A path that cannot be examined counts as a file, so that opening it reports why.
-bool wiederlesbar(const Text& pfad) {
-    struct stat info {};
-    return ::stat(pfad.c_str(), &info) != 0 || S_ISREG(info.st_mode) || S_ISDIR(info.st_mode);
-}
-
 // The run itself; rendere discards the output of a run that fails.
 Text lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgabe& ausgabe,
           Belegvergabe* vergabe, Umwandlung* umwandlung) {
-    // The kind is read before the sections read the file again, so a file that can be read
-    // only once is read into a copy first.
-    std::optional<Zwischendatei> kopie;
-    if (!wiederlesbar(pfad)) {
-        kopie.emplace(liesganz(pfad));
-        felder.dateiname = kopie->pfad();
-    }
-    const Text quelle = felder.dateiname;
-
     // Nothing is placed for a file that is no e-invoice, so no empty document is written.
-    Belegart art = belegart(quelle);
+    Belegart art = belegart(pfad);
     if (art == Belegart::keine) {
         throw Exception(keineerechnung);
     }
@@ -68,7 +66,7 @@ Text lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgabe& ausgabe
     std::optional<Zwischendatei> ubl;
     Text ubltext;
     if (art == Belegart::cii) {
-        Text text = cii::ciizuubl(liesganz(quelle));
+        Text text = cii::ciizuubl(liesganz(pfad));
         ubl.emplace(text);
         // The text is kept through the run only for a caller who wants it.
         if (umwandlung != nullptr) {
@@ -90,7 +88,7 @@ Text lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgabe& ausgabe
     // The invoice number as read names the file, made safe for a file name; the file always
     // lands beside the e-invoice.
     const Text geschrieben =
-        schliesseab(ausgabe, belegpfad(pfad, belegname(z.rechnungsnr)), vergabe);
+        schliesseab(ausgabe, belegpfad(pfad, belegname(z.rechnungsnr)), vergabe, pfad);
     felder.dateiname = pfad;
     if (!geschrieben.empty()) {
         felder.dateiname = std::filesystem::path(geschrieben).filename().native();

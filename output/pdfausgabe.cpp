@@ -1,5 +1,6 @@
 #include "output/pdfausgabe.h"
 
+#include <cerrno>
 #include <utility>
 
 #include "text/clear.h"
@@ -73,8 +74,16 @@ Text PdfAusgabe::abschliessen(const Text& pdfpfad) {
     }
     pdf_->EndPage();
     pdf_->OpenOutputFile(pdfpfad);
+    errno = 0;
     if (!pdf_->CloseFile()) {
-        throw Exception("Die PDF-Datei konnte nicht geschrieben werden: " + pdfpfad);
+        // The library leaves the system's reason in errno; the user learns it in the words of
+        // the file errors (no permission, disk full, ...).
+        const int grund = errno;
+        Text meldung = "Die PDF-Datei konnte nicht geschrieben werden: " + pdfpfad;
+        if (grund != 0) {
+            meldung += " (" + Text(EInOutError::fromerrno(grund).what()) + ")";
+        }
+        throw Exception(meldung);
     }
     benutzt_ = false;
     return pdfpfad;

@@ -17,6 +17,8 @@ packages=(
     # The printing tests run their own CUPS daemon with a queue that prints into a file,
     # through the generic PDF printer model; lpstat and lpadmin set it up and watch it.
     cups cups-client cups-filters
+    # bench/fuzz.sh: clang with libFuzzer and the sanitizer runtimes
+    clang libclang-rt-14-dev
 )
 # Under a real X server the windows can be shown and photographed; CI runs them offscreen.
 if [[ "${TOLVEK_WITH_XVFB:-0}" == 1 ]]; then

@@ -1,8 +1,10 @@
 #include "text/blocksuche.h"
 
 #include <cstddef>
+#include <cstring>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -77,16 +79,17 @@ class Dateiquelle {
   public:
     explicit Dateiquelle(const Text& dateiname) : datei_(opentext(dateiname)) {}
 
-    const Text* naechstes() {
+    bool naechstes(std::string_view& stueck) {
         while (vorrat_.empty()) {
             if (atend(datei_)) {
-                return nullptr;
+                return false;
             }
             zerleger_.zeile(readline(datei_), [this](Text s) { vorrat_.push_back(std::move(s)); });
         }
         aktuell_ = std::move(vorrat_.front());
         vorrat_.pop_front();
-        return &aktuell_;
+        stueck = aktuell_;
+        return true;
     }
 
     void schliessen() { closetext(datei_); }
@@ -98,20 +101,148 @@ class Dateiquelle {
     Text aktuell_;
 };
 
-// The pieces of a file kept in memory, from a given piece on.
-class Speicherquelle {
+// The file kept in memory as the bytes of its lines, each line without its line end and its
+// comments and followed by one LF (no line holds an LF). The pieces are not stored: they are
+// cut from these bytes as they are read, exactly where the Zerleger cuts them, so memory stays
+// at about the file's size however many short lines or tags it has.
+class Zeilenspeicher {
   public:
-    Speicherquelle(const std::vector<Text>& stuecke, std::size_t von)
-        : stuecke_(stuecke), naechstes_(von) {}
+    explicit Zeilenspeicher(const Text& dateiname) {
+        TextDatei f = opentext(dateiname);
+        // One allocation of the final size: growing by doubling would hold twice the file
+        // and, while moving, three times.
+        bytes_.reserve(dateigroesse(f) + 1);
+        bool imkommentar = false;
+        while (!atend(f)) {
+            const std::size_t anfang = bytes_.size();
+            readline(f, bytes_);
+            if (imkommentar || bytes_.find("<!--", anfang) != Text::npos) {
+                ohnekommentare(anfang, imkommentar);
+            }
+            bytes_.push_back('\n');
+        }
+        closetext(f);
+    }
 
-    const Text* naechstes() {
-        return naechstes_ < stuecke_.size() ? &stuecke_[naechstes_++] : nullptr;
+    std::size_t groesse() const { return bytes_.size(); }
+
+    // Where the reading of pieces stands: the next piece's start, and the end of its line once
+    // known, so a long line is searched for its end only once.
+    struct Stelle {
+        std::size_t pos = 0;
+        std::size_t zeilenende = Text::npos;
+    };
+
+    // The piece at s.pos; s moves to the start of the next one. False at the end.
+    bool stueck(Stelle& s, std::string_view& stueck) const {
+        const std::size_t n = bytes_.size();
+        if (s.pos >= n) {
+            return false;
+        }
+        const char* b = bytes_.data();
+        if (b[s.pos] == '\n') {
+            // An empty line, the most common piece of a file of blank lines.
+            stueck = std::string_view(b + s.pos, 0);
+            ++s.pos;
+            s.zeilenende = Text::npos;
+            return true;
+        }
+        if (s.zeilenende == Text::npos || s.zeilenende < s.pos) {
+            // Every line ends with an LF, so there is one.
+            s.zeilenende = static_cast<std::size_t>(
+                static_cast<const char*>(std::memchr(b + s.pos, '\n', n - s.pos)) - b);
+        }
+        const std::size_t ende = s.zeilenende;
+        for (std::size_t i = s.pos; i < ende;) {
+            const void* gt = std::memchr(b + i, '>', ende - i);
+            if (gt == nullptr) {
+                break;
+            }
+            i = static_cast<std::size_t>(static_cast<const char*>(gt) - b);
+            std::size_t j = i + 1;
+            while (b[j] == ' ' || b[j] == '\t') {
+                ++j;
+            }
+            if (b[j] == '<') {
+                stueck = std::string_view(b + s.pos, i + 1 - s.pos);
+                s.pos = i + 1;
+                return true;
+            }
+            i = j;
+        }
+        stueck = std::string_view(b + s.pos, ende - s.pos);
+        s.pos = ende + 1;
+        s.zeilenende = Text::npos;
+        return true;
     }
 
   private:
-    const std::vector<Text>& stuecke_;
-    std::size_t naechstes_;
+    // Drops the comments from the line that starts at anfang, as Zerleger::ohnekommentare.
+    void ohnekommentare(std::size_t anfang, bool& imkommentar) {
+        std::size_t lesen = anfang;
+        std::size_t schreiben = anfang;
+        const std::size_t ende = bytes_.size();
+        while (lesen < ende) {
+            if (imkommentar) {
+                const std::size_t zu = bytes_.find("-->", lesen);
+                if (zu == Text::npos) {
+                    break;
+                }
+                lesen = zu + 3;
+                imkommentar = false;
+            } else {
+                const std::size_t auf = bytes_.find("<!--", lesen);
+                const std::size_t bis = auf == Text::npos ? ende : auf;
+                Text::traits_type::move(bytes_.data() + schreiben, bytes_.data() + lesen,
+                                        bis - lesen);
+                schreiben += bis - lesen;
+                if (auf == Text::npos) {
+                    break;
+                }
+                lesen = auf + 4;
+                imkommentar = true;
+            }
+        }
+        bytes_.resize(schreiben);
+    }
+
+    Text bytes_;
 };
+
+// The pieces of a file kept in memory, from a given byte on.
+class Speicherquelle {
+  public:
+    Speicherquelle(const Zeilenspeicher& speicher, std::size_t von)
+        : speicher_(speicher), stelle_{von} {}
+
+    bool naechstes(std::string_view& stueck) { return speicher_.stueck(stelle_, stueck); }
+
+  private:
+    const Zeilenspeicher& speicher_;
+    Zeilenspeicher::Stelle stelle_;
+};
+
+// The text functions' counting, on a piece: 1-based positions, 0 for "not found".
+int32_t finde(const Text& nadel, std::string_view s) {
+    if (nadel.empty() || s.empty()) {
+        return 0;
+    }
+    const std::size_t pos = s.find(nadel);
+    return pos == std::string_view::npos ? 0 : static_cast<int32_t>(pos) + 1;
+}
+
+Text kopie(std::string_view s, int32_t start, int32_t count) {
+    if (s.empty() || count <= 0) {
+        return {};
+    }
+    if (start < 1) {
+        start = 1;
+    }
+    if (static_cast<std::size_t>(start) > s.size()) {
+        return {};
+    }
+    return Text(s.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(count)));
+}
 
 Text schliessertext(const Text& close) {
     return "</" + close + ">";
@@ -122,22 +253,23 @@ template <class Quelle>
 Text scanphase(Quelle& quelle, const Oeffnungssuche& oeffnung, const Text& schliesser) {
     Text r;
     bool geoeffnet = false;
-    while (const Text* l = quelle.naechstes()) {
-        const Oeffnungstag o = oeffnung.in(*l);
-        const int32_t q = findtext(schliesser, *l);
+    std::string_view l;
+    while (quelle.naechstes(l)) {
+        const Oeffnungstag o = oeffnung.in(l);
+        const int32_t q = finde(schliesser, l);
         if (o.p > 0) {
             // A later opening tag starts the block afresh.
             geoeffnet = true;
             if (q > 0) {
-                return copytext(*l, o.hinter, q - o.hinter);
+                return kopie(l, o.hinter, q - o.hinter);
             }
-            r = copytext(*l, o.hinter, static_cast<int32_t>(l->size()));
+            r = kopie(l, o.hinter, static_cast<int32_t>(l.size()));
         } else if (q > 0) {
             // A closing tag ends the search, also when no opening tag came before it.
-            r += copytext(*l, 1, q - 1);
+            r += kopie(l, 1, q - 1);
             return r;
         } else if (geoeffnet) {
-            r += *l;
+            r += l;
         }
     }
     return r;
@@ -153,12 +285,12 @@ Text getdata(const Text& dateiname, int32_t blocknr, const Text& open, const Tex
     bool dateiende = false;
     for (int32_t n = 1; n < blocknr && !dateiende; ++n) {
         for (;;) {
-            const Text* l = quelle.naechstes();
-            if (l == nullptr) {
+            std::string_view l;
+            if (!quelle.naechstes(l)) {
                 dateiende = true;
                 break;
             }
-            if (l->find(schliesser) != Text::npos) {
+            if (l.find(schliesser) != std::string_view::npos) {
                 break;
             }
         }
@@ -169,18 +301,23 @@ Text getdata(const Text& dateiname, int32_t blocknr, const Text& open, const Tex
 }
 
 struct Blocksuche::Datei {
+    explicit Datei(const Text& dateiname) : name(dateiname), zeilen(dateiname) {}
+
     Text name;
-    std::vector<Text> stuecke;
-    // Per closing-tag text, the indices of the pieces that hold it: the skip phase of
-    // blocknr then ends behind the (blocknr - 1)-th of them without looking at any piece.
+    Zeilenspeicher zeilen;
+    // Per closing-tag text, where the piece behind each piece that holds it starts: the skip
+    // phase of blocknr then ends behind the (blocknr - 1)-th of them without looking at any
+    // piece.
     std::unordered_map<Text, std::vector<std::size_t>> schliesserstellen;
 
     const std::vector<std::size_t>& stellen(const Text& schliesser) {
         auto [eintrag, neu] = schliesserstellen.try_emplace(schliesser);
         if (neu) {
-            for (std::size_t i = 0; i < stuecke.size(); ++i) {
-                if (stuecke[i].find(schliesser) != Text::npos) {
-                    eintrag->second.push_back(i);
+            Zeilenspeicher::Stelle stelle;
+            std::string_view l;
+            while (zeilen.stueck(stelle, l)) {
+                if (l.find(schliesser) != std::string_view::npos) {
+                    eintrag->second.push_back(stelle.pos);
                 }
             }
         }
@@ -195,26 +332,17 @@ Text Blocksuche::getdata(const Text& dateiname, int32_t blocknr, const Text& ope
                          const Text& close) {
     if (!datei_ || datei_->name != dateiname) {
         datei_.reset();
-        auto datei = std::make_unique<Datei>();
-        datei->name = dateiname;
-        TextDatei f = opentext(dateiname);
-        Zerleger zerleger;
-        while (!atend(f)) {
-            zerleger.zeile(readline(f),
-                           [&datei](Text s) { datei->stuecke.push_back(std::move(s)); });
-        }
-        closetext(f);
-        datei_ = std::move(datei);
+        datei_ = std::make_unique<Datei>(dateiname);
     }
     const Text schliesser = schliessertext(close);
     std::size_t von = 0;
     if (blocknr > 1) {
         const std::vector<std::size_t>& stellen = datei_->stellen(schliesser);
         const auto uebersprungen = static_cast<std::size_t>(blocknr - 1);
-        von = uebersprungen <= stellen.size() ? stellen[uebersprungen - 1] + 1
-                                              : datei_->stuecke.size();
+        von =
+            uebersprungen <= stellen.size() ? stellen[uebersprungen - 1] : datei_->zeilen.groesse();
     }
-    Speicherquelle quelle(datei_->stuecke, von);
+    Speicherquelle quelle(datei_->zeilen, von);
     return scanphase(quelle, Oeffnungssuche(open), schliesser);
 }
 

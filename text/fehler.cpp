@@ -1,6 +1,7 @@
 #include "text/fehler.h"
 
 #include <cerrno>
+#include <new>
 #include <string>
 
 namespace tolvek {
@@ -67,6 +68,13 @@ std::string EInOutError::message(int code) {
 int EInOutError::codefromerrno(int err) {
     const int code = tabellencode(err);
     return code != 0 ? code : err;
+}
+
+std::string fehlermeldung(const std::exception& e) {
+    if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr) {
+        return "Nicht genügend Arbeitsspeicher";
+    }
+    return e.what();
 }
 
 EInOutError EInOutError::fromerrno(int err) {

@@ -2,6 +2,7 @@
 // The error types of the program. Every error is an Exception carrying its message; the
 // application's error display shows what().
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -34,6 +35,11 @@ class EInOutError : public Exception {
 
     int code_;
 };
+
+// The message an error shows: its own text, except for a failed allocation, whose
+// implementation text ("std::bad_alloc") would tell a user nothing: "Nicht genügend
+// Arbeitsspeicher".
+std::string fehlermeldung(const std::exception& e);
 
 // A number text that does not parse: "'%s' ist kein gültiger Gleitkommawert" with the whole text.
 class EConvertError : public Exception {

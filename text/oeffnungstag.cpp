@@ -12,11 +12,11 @@ bool istleerraum(char c) {
 
 }  // namespace
 
-Oeffnungstag Oeffnungssuche::in(const Text& s) const {
+Oeffnungstag Oeffnungssuche::in(std::string_view s) const {
     std::size_t von = 0;
     for (;;) {
         const std::size_t i = s.find(kopf_, von);
-        if (i == Text::npos) {
+        if (i == std::string_view::npos) {
             return {};
         }
         const std::size_t hinterkopf = i + kopf_.size();
@@ -26,7 +26,7 @@ Oeffnungstag Oeffnungssuche::in(const Text& s) const {
             }
             if (istleerraum(s[hinterkopf])) {
                 const std::size_t zu = s.find('>', hinterkopf);
-                if (zu == Text::npos) {
+                if (zu == std::string_view::npos) {
                     // No ">" further on: no later tag can be complete either.
                     return {};
                 }

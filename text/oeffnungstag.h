@@ -8,6 +8,7 @@
 // start of a longer name (cbc:ID does not find <cbc:IDx>).
 
 #include <cstdint>
+#include <string_view>
 
 #include "text/text.h"
 
@@ -22,7 +23,7 @@ class Oeffnungssuche {
   public:
     explicit Oeffnungssuche(const Text& open) : kopf_("<" + open) {}
 
-    Oeffnungstag in(const Text& s) const;
+    Oeffnungstag in(std::string_view s) const;
 
   private:
     Text kopf_;  // "<" + open

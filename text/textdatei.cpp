@@ -25,7 +25,7 @@ constexpr int NICHTOFFEN = 103;
 
 TextDatei::TextDatei(TextDatei&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
-      puffer_(other.puffer_),
+      puffer_(std::move(other.puffer_)),
       pos_(std::exchange(other.pos_, 0)),
       ende_(std::exchange(other.ende_, 0)) {}
 
@@ -35,7 +35,7 @@ TextDatei& TextDatei::operator=(TextDatei&& other) noexcept {
             ::close(fd_);
         }
         fd_ = std::exchange(other.fd_, -1);
-        puffer_ = other.puffer_;
+        puffer_ = std::move(other.puffer_);
         pos_ = std::exchange(other.pos_, 0);
         ende_ = std::exchange(other.ende_, 0);
     }
@@ -54,7 +54,7 @@ bool TextDatei::fill() {
     }
     ssize_t n;
     do {
-        n = ::read(fd_, puffer_.data(), puffer_.size());
+        n = ::read(fd_, puffer_.get(), kBlock);
     } while (n < 0 && errno == EINTR);
     if (n < 0) {
         throw EInOutError::fromerrno(errno);
@@ -70,20 +70,24 @@ TextDatei opentext(const Text& name) {
         throw EInOutError(3);
     }
     TextDatei f;
+    // Without O_NONBLOCK, opening a FIFO waits for a writer for ever; the check below then
+    // refuses it before anything is read.
     do {
-        f.fd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+        f.fd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     } while (f.fd_ < 0 && errno == EINTR);
     if (f.fd_ < 0) {
         throw EInOutError::fromerrno(errno);
     }
-    // A folder opens for reading on Linux; it is refused here as the access it is.
+    // Only a regular file has an end: a device may never end (/dev/zero) or block, a FIFO or
+    // socket waits for a writer, a folder is no text. All are refused as the access they are.
     struct stat info;
     if (::fstat(f.fd_, &info) != 0) {
         throw EInOutError::fromerrno(errno);
     }
-    if (S_ISDIR(info.st_mode)) {
-        throw EInOutError::fromerrno(EISDIR);
+    if (!S_ISREG(info.st_mode)) {
+        throw EInOutError(5);
     }
+    f.puffer_ = std::make_unique<char[]>(TextDatei::kBlock);
     return f;
 }
 
@@ -96,12 +100,25 @@ bool atend(TextDatei& f) {
 
 Text readline(TextDatei& f) {
     Text zeile;
+    readline(f, zeile);
+    return zeile;
+}
+
+std::size_t dateigroesse(const TextDatei& f) {
+    struct stat info;
+    if (f.fd_ < 0 || ::fstat(f.fd_, &info) != 0 || info.st_size < 0) {
+        return 0;
+    }
+    return static_cast<std::size_t>(info.st_size);
+}
+
+void readline(TextDatei& f, Text& zeile) {
     for (;;) {
         if (f.pos_ == f.ende_ && !f.fill()) {
-            return zeile;
+            return;
         }
-        const char* anfang = f.puffer_.data() + f.pos_;
-        const char* ende = f.puffer_.data() + f.ende_;
+        const char* anfang = f.puffer_.get() + f.pos_;
+        const char* ende = f.puffer_.get() + f.ende_;
         const char* p = anfang;
         while (p != ende && *p != CR && *p != LF && *p != CTRLZ) {
             ++p;
@@ -113,19 +130,19 @@ Text readline(TextDatei& f) {
         }
         // Ctrl-Z ends the file: it stays where it is, so atend sees it from now on.
         if (*p == CTRLZ) {
-            return zeile;
+            return;
         }
         ++f.pos_;
         if (*p == CR) {
-            // The LF of a CR LF may come with the next 128 bytes.
+            // The LF of a CR LF may come with the next block.
             if (f.pos_ == f.ende_ && !f.fill()) {
-                return zeile;
+                return;
             }
             if (f.puffer_[f.pos_] == LF) {
                 ++f.pos_;
             }
         }
-        return zeile;
+        return;
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-// The line reader: a file read forward 128 bytes at a time. A line ends at CR LF, CR alone or
-// LF alone; a Ctrl-Z byte ends the file.
+// The line reader: a file read forward 64 KiB at a time. A line ends at CR LF, CR alone or
+// LF alone; a Ctrl-Z byte ends the file. Only regular files are read.
 
-#include <array>
 #include <cstddef>
+#include <memory>
 
 #include "text/text.h"
 
@@ -24,22 +24,37 @@ class TextDatei {
     friend TextDatei opentext(const Text& name);
     friend bool atend(TextDatei& f);
     friend Text readline(TextDatei& f);
+    // The same line appended to ziel, so a caller that keeps the whole file copies no line twice.
+    void readline(TextDatei& f, Text& ziel);
+    // The size of the open file as the system reports it (a hint: the file may still change).
+    std::size_t dateigroesse(const TextDatei& f);
     friend void closetext(TextDatei& f);
 
-    bool fill();  // reads the next 128 bytes; false at the end of the file
+    friend void readline(TextDatei& f, Text& ziel);
+    friend std::size_t dateigroesse(const TextDatei& f);
+
+    bool fill();  // reads the next block; false at the end of the file
+
+    static constexpr std::size_t kBlock = 64 * 1024;
 
     int fd_ = -1;
-    std::array<char, 128> puffer_{};
+    std::unique_ptr<char[]> puffer_;  // kBlock bytes while the file is open
     std::size_t pos_ = 0;
     std::size_t ende_ = 0;
 };
 
-// Opens an existing file for reading; raises EInOutError (2 "Datei nicht gefunden", ...).
+// Opens an existing regular file for reading; raises EInOutError (2 "Datei nicht gefunden",
+// ...). A FIFO, a device, a socket or a folder is refused with 5 "Dateizugriff verweigert"
+// before a byte is read: opening never waits for a writer, so a FIFO cannot hang the caller.
 TextDatei opentext(const Text& name);
 // True when no byte is left or the next byte is Ctrl-Z.
 bool atend(TextDatei& f);
 // The next line without its line end; the reader moves past CR LF, CR or LF.
 Text readline(TextDatei& f);
+// The same line appended to ziel, so a caller that keeps the whole file copies no line twice.
+void readline(TextDatei& f, Text& ziel);
+// The size of the open file as the system reports it (a hint: the file may still change).
+std::size_t dateigroesse(const TextDatei& f);
 // Releases the file.
 void closetext(TextDatei& f);
 

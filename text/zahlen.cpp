@@ -13,10 +13,6 @@ namespace tolvek {
 
 namespace {
 
-[[noreturn]] void keinezahl(const Text& s) {
-    throw EConvertError("'" + s + "' ist kein gültiger Gleitkommawert");
-}
-
 bool istziffer(char c) {
     return c >= '0' && c <= '9';
 }
@@ -127,6 +123,18 @@ double parsenumber(const Text& s) {
         keinezahl(s);
     }
     return negativ ? -wert : wert;
+}
+
+void keinezahl(const Text& s) {
+    throw EConvertError("'" + s + "' ist kein gültiger Gleitkommawert");
+}
+
+double addiere(double summe, double summand, const Text& betrag) {
+    const double neu = summe + summand;
+    if (!std::isfinite(neu)) {
+        keinezahl(betrag);
+    }
+    return neu;
 }
 
 Text formatamount(double x) {

@@ -15,6 +15,13 @@ constexpr char decimalseparator() {
 // anything else raises EConvertError. A NUL byte ends the text.
 double parsenumber(const Text& s);
 
+// Raises the conversion error of the number text s: "'s' ist kein gültiger Gleitkommawert".
+[[noreturn]] void keinezahl(const Text& s);
+
+// summe + summand, or the conversion error of betrag, the text summand came from, when the sum
+// is no longer finite: an overflowing sum must not print as a number.
+double addiere(double summe, double summand, const Text& betrag);
+
 // Fixed notation with two decimals and the decimal separator, halves away from zero, at most
 // 10 significant digits, never "-0,00".
 Text formatamount(double x);

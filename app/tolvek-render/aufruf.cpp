@@ -62,6 +62,16 @@ Aufruf leseaufruf(const std::vector<std::string>& argumente) {
     return aufruf;
 }
 
+std::string anzeigbar(std::string meldung) {
+    for (char& c : meldung) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7f) {
+            c = '?';
+        }
+    }
+    return meldung;
+}
+
 std::string hilfetext() {
     return "Usage: tolvek-render [--langtext] [--ubl] [--printer NAME] FILE.xml...\n"
            "\n"

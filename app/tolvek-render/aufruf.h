@@ -21,6 +21,11 @@ struct Aufruf {
 // for an unknown option, an option without its value, or no file at all.
 Aufruf leseaufruf(const std::vector<std::string>& argumente);
 
+// A message as the terminal may show it: every control character (bytes below 0x20 and 0x7F),
+// which a file's contents can bring into a message, as "?", so no escape sequence or bell
+// reaches the terminal.
+std::string anzeigbar(std::string meldung);
+
 // The text of --help.
 std::string hilfetext();
 

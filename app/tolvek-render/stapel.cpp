@@ -19,6 +19,7 @@
 #include "layout/reihenvergabe.h"
 #include "layout/renderlauf.h"
 #include "layout/umwandlung.h"
+#include "text/fehler.h"
 
 namespace tolvek {
 
@@ -72,7 +73,7 @@ Ergebnis rendereeine(const Aufruf& aufruf, std::size_t i, const Ausgabemacher& n
             ergebnis.ublpfad = umwandlung.pfad;
         }
     } catch (const std::exception& e) {
-        ergebnis.fehler = e.what();
+        ergebnis.fehler = fehlermeldung(e);
     }
     return ergebnis;
 }
@@ -85,7 +86,8 @@ bool melde(const Aufruf& aufruf, std::size_t i, const Ergebnis& ergebnis) {
         }
     }
     if (ergebnis.fehler) {
-        std::cerr << aufruf.dateien[i] << ": " << *ergebnis.fehler << '\n' << std::flush;
+        std::cerr << aufruf.dateien[i] << ": " << anzeigbar(*ergebnis.fehler) << '\n'
+                  << std::flush;
         return true;
     }
     return false;

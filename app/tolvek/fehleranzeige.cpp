@@ -5,6 +5,7 @@
 
 #include "app/tolvek/umgebung.h"
 #include "text/clear.h"
+#include "text/fehler.h"
 
 namespace tolvek {
 
@@ -30,7 +31,7 @@ void zeigefehler(Umgebung& umgebung, QWidget* fenster, std::exception_ptr fehler
     try {
         std::rethrow_exception(fehler);
     } catch (const std::exception& e) {
-        meldung = e.what();
+        meldung = fehlermeldung(e);
     } catch (...) {
         meldung = "Unbekannter Fehler";
     }

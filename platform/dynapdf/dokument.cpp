@@ -2,7 +2,10 @@
 
 #include <cairo-pdf.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/dynapdf/zieldatei.h"
 
@@ -11,6 +14,12 @@ namespace dynapdf {
 namespace {
 
 constexpr Seitenformat kA4{595.28, 841.89};
+
+// Texts longer than this many bytes are placed piece by piece.
+constexpr std::size_t kStueck = 4096;
+// How far beyond the page's right edge a piece may start and still show ink (a glyph's
+// overhang to the left is far smaller).
+constexpr double kRand = 72.0;
 
 // The trailer of a cairo PDF is a few hundred bytes; this reaches well over it.
 constexpr long kEndelaenge = 4096;
@@ -76,6 +85,9 @@ cairo_status_t Dokument::schreibeaus(void* closure, const unsigned char* daten,
                                      unsigned int laenge) {
     auto* puffer = static_cast<Puffer*>(closure);
     if (puffer->fehler || std::fwrite(daten, 1, laenge, puffer->datei.get()) != laenge) {
+        if (!puffer->fehler) {
+            puffer->grund = errno;
+        }
         puffer->fehler = true;
         return CAIRO_STATUS_WRITE_ERROR;
     }
@@ -138,7 +150,35 @@ bool Dokument::schreibe(double x, double y, const std::string& utf8) {
         return true;
     }
     cairo_move_to(zeichner_.get(), x, format_.hoehe - y);
-    cairo_show_text(zeichner_.get(), utf8.c_str());
+    // cairo takes the text up to its first NUL.
+    const std::string_view text(utf8.c_str());
+    if (text.size() <= kStueck) {
+        cairo_show_text(zeichner_.get(), utf8.c_str());
+        return intakt();
+    }
+    // A text of millions of characters (a file can hold one) would cost cairo tens of bytes per
+    // glyph at once. It goes in pieces, each placed where the one before ended, and ends where
+    // the page does: what starts well beyond its right edge is never seen.
+    std::string stueck;
+    for (std::size_t von = 0; von < text.size() && intakt();) {
+        std::size_t bis = std::min(text.size(), von + kStueck);
+        // A piece never ends inside a character (continuation bytes are 10xxxxxx).
+        while (bis < text.size() && (static_cast<unsigned char>(text[bis]) & 0xC0) == 0x80) {
+            --bis;
+        }
+        if (bis == von) {
+            bis = std::min(text.size(), von + kStueck);
+        }
+        stueck.assign(text, von, bis - von);
+        cairo_show_text(zeichner_.get(), stueck.c_str());
+        von = bis;
+        double px = 0;
+        double py = 0;
+        cairo_get_current_point(zeichner_.get(), &px, &py);
+        if (px > format_.breite + kRand) {
+            break;
+        }
+    }
     return intakt();
 }
 
@@ -156,6 +196,9 @@ bool Dokument::schliessen() {
         cairo_surface_status(flaeche_.get()) == CAIRO_STATUS_SUCCESS && !puffer_.fehler;
     flaeche_.reset();
     if (!fertig || ausgabedatei_.empty()) {
+        // The reason of a failed write into the document's own file; any other failure has none
+        // of the system's, and whatever errno held is older.
+        errno = puffer_.fehler ? puffer_.grund : 0;
         return false;
     }
     std::FILE* datei = puffer_.datei.get();

@@ -53,6 +53,7 @@ class Dokument {
     struct Puffer {
         Datei datei;
         bool fehler = false;
+        int grund = 0;  // errno of the first failed write
     } puffer_;
     Flaeche flaeche_;
     Zeichner zeichner_;

@@ -80,7 +80,8 @@ DYNAPDF_API int32_t pdfOpenOutputFileA(dynapdf_instance* pdf, const char* outfil
  * instance has no document afterwards, also when writing failed. A document that never had a
  * page gets one empty page. The file appears under its
  * name only complete: it is written beside it under another name and renamed. 0 when no file
- * was named or it could not be written (missing folder, no permission, disk full). */
+ * was named or it could not be written (missing folder, no permission, disk full); errno then
+ * holds the system's reason, or 0 when there is none. */
 DYNAPDF_API int32_t pdfCloseFile(dynapdf_instance* pdf);
 
 #ifdef __cplusplus

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <cerrno>
 #include <cmath>
 #include <ctime>
 
@@ -84,8 +85,15 @@ bool Instanz::schliessen() {
         return false;
     }
     // The document is closed whatever happens while it is written.
-    const std::unique_ptr<Dokument> dokument = std::move(dokument_);
-    return dokument->schliessen();
+    std::unique_ptr<Dokument> dokument = std::move(dokument_);
+    const bool geschrieben = dokument->schliessen();
+    // The caller reads the reason of a failure from errno, which the teardown must not change.
+    const int grund = errno;
+    dokument.reset();
+    if (!geschrieben) {
+        errno = grund;
+    }
+    return geschrieben;
 }
 
 }  // namespace dynapdf

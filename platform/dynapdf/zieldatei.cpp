@@ -15,10 +15,16 @@ namespace {
 class Neuedatei {
   public:
     explicit Neuedatei(const std::string& ziel) {
-        // O_EXCL: never write into a file somebody else has put there; the mode follows umask
-        // like any file the user creates.
+        // A short name of its own in the target's folder (the rename must not cross file
+        // systems): derived from the target, it could pass the file-name limit that the
+        // target itself keeps. O_EXCL: never write into a file somebody else has put there; the
+        // mode follows umask like any file the user creates.
+        const std::string::size_type schraeg = ziel.rfind('/');
+        const std::string ordner =
+            schraeg == std::string::npos ? std::string() : ziel.substr(0, schraeg + 1);
         for (int versuch = 0; versuch < 100 && fd_ < 0; ++versuch) {
-            name_ = ziel + ".~" + std::to_string(getpid()) + "-" + std::to_string(versuch);
+            name_ =
+                ordner + ".~dynapdf-" + std::to_string(getpid()) + "-" + std::to_string(versuch);
             fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd_ < 0 && errno != EEXIST) {
                 break;
@@ -78,20 +84,27 @@ class Neuedatei {
     bool umbenannt_ = false;
 };
 
-}  // namespace
-
-bool schreibeersetzend(std::FILE* quelle, const std::string& ziel) {
-    if (ziel.empty() || std::fflush(quelle) != 0 || std::fseek(quelle, 0, SEEK_SET) != 0) {
+// The copy; errno at the failing call is kept in grund, before the clean-up can change it.
+bool kopiere(std::FILE* quelle, const std::string& ziel, int& grund) {
+    grund = 0;
+    if (ziel.empty()) {
+        return false;
+    }
+    if (std::fflush(quelle) != 0 || std::fseek(quelle, 0, SEEK_SET) != 0) {
+        grund = errno;
         return false;
     }
     Neuedatei neu(ziel);
     if (!neu.offen()) {
+        grund = errno;
         return false;
     }
     std::vector<char> puffer(64 * 1024);
     for (;;) {
         const std::size_t n = std::fread(puffer.data(), 1, puffer.size(), quelle);
         if (n > 0 && !neu.schreibe(puffer.data(), n)) {
+            // A write of 0 bytes sets no errno; the disk is full then.
+            grund = errno != 0 ? errno : ENOSPC;
             return false;
         }
         if (n < puffer.size()) {
@@ -99,9 +112,26 @@ bool schreibeersetzend(std::FILE* quelle, const std::string& ziel) {
         }
     }
     if (std::ferror(quelle)) {
+        grund = errno;
         return false;
     }
-    return neu.fertig(ziel);
+    if (!neu.fertig(ziel)) {
+        grund = errno;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool schreibeersetzend(std::FILE* quelle, const std::string& ziel) {
+    int grund = 0;
+    errno = 0;
+    if (kopiere(quelle, ziel, grund)) {
+        return true;
+    }
+    errno = grund;
+    return false;
 }
 
 }  // namespace dynapdf

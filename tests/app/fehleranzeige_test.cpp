@@ -1,5 +1,6 @@
 // The error display: the text it shows, and that an error leaving any event handler is caught
 // by the application object, shown, and the event loop goes on.
+#include <new>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -50,6 +51,7 @@ class Werfer : public QObject {
   public:
     int behandelt = 0;
     bool fremd = false;
+    bool speicher = false;
 
   protected:
     bool event(QEvent* e) override {
@@ -59,6 +61,9 @@ class Werfer : public QObject {
         ++behandelt;
         if (behandelt == 1) {
             throw tolvek::EInOutError(2);
+        }
+        if (speicher) {
+            throw std::bad_alloc();
         }
         if (fremd) {
             throw 42;
@@ -86,6 +91,13 @@ TEST(Fehleranzeige, FehlerAusEinemHandlerWirdAngezeigtUndDieSchleifeLaeuftWeiter
     QCoreApplication::processEvents();
     ASSERT_EQ(umgebung.boxen.size(), 2u);
     EXPECT_EQ(umgebung.boxen[1].text, QStringLiteral("Unbekannter Fehler."));
+
+    // A failed allocation in words, not as the implementation's exception text.
+    werfer.speicher = true;
+    QCoreApplication::postEvent(&werfer, new QEvent(QEvent::User));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(umgebung.boxen.size(), 3u);
+    EXPECT_EQ(umgebung.boxen[2].text, QStringLiteral("Nicht genügend Arbeitsspeicher."));
 }
 
 }  // namespace

@@ -8,13 +8,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "tests/dateirechte.h"
@@ -226,23 +229,27 @@ TEST_F(Dynapdf, CloseFileThatCannotWriteReturns0AndLeavesNothingUnderTheName) {
         std::string ziel;  // in the test's folder
         Vorbereitung vorbereitung;
         bool plattevoll;
+        int grund;  // errno after the call: the caller tells the user why
     };
     std::vector<Fall> faelle = {
-        {"missing folder", "fehlt/Beleg.pdf", nichts, false},
-        {"target is a folder", "Beleg.pdf", ordnerstattdatei, false},
-        {"disk full while finishing", "Beleg.pdf", nichts, true},
-        {"disk full, the old file stays", "Beleg.pdf", altedatei, true},
+        {"missing folder", "fehlt/Beleg.pdf", nichts, false, ENOENT},
+        {"target is a folder", "Beleg.pdf", ordnerstattdatei, false, EISDIR},
+        {"disk full while finishing", "Beleg.pdf", nichts, true, EFBIG},
+        {"disk full, the old file stays", "Beleg.pdf", altedatei, true, EFBIG},
+        {"name beyond the file-name limit", std::string(256, 'n') + ".pdf", nichts, false,
+         ENAMETOOLONG},
     };
     // The superuser may write anywhere, so only where permissions bind can a permission fail show.
     if (tolvek::test::dateirechtegelten()) {
-        faelle.push_back({"no permission", "nurlesen/Beleg.pdf", nurlesen, false});
+        faelle.push_back({"no permission", "nurlesen/Beleg.pdf", nurlesen, false, EACCES});
     }
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         Ordner ordner;
         const std::string ziel = ordner / fall.ziel;
         fall.vorbereitung(ziel);
-        const bool altvorhanden = std::filesystem::is_regular_file(ziel);
+        std::error_code unbenutzt;
+        const bool altvorhanden = std::filesystem::is_regular_file(ziel, unbenutzt);
         const std::set<std::string> vorher = ordner.inhalt();
 
         dynapdf_instance* pdf = pdfNewPDF();
@@ -252,13 +259,17 @@ TEST_F(Dynapdf, CloseFileThatCannotWriteReturns0AndLeavesNothingUnderTheName) {
         ASSERT_NE(pdfWriteTextW(pdf, 100, 700, u"Rechnung"), 0);
         ASSERT_NE(pdfOpenOutputFileA(pdf, ziel.c_str()), 0);
         int32_t ergebnis = 0;
+        int grund = 0;
         if (fall.plattevoll) {
             Dateigrenze grenze(100);
             ergebnis = pdfCloseFile(pdf);
+            grund = errno;
         } else {
             ergebnis = pdfCloseFile(pdf);
+            grund = errno;
         }
         EXPECT_EQ(ergebnis, 0);
+        EXPECT_EQ(grund, fall.grund) << std::strerror(grund);
         EXPECT_EQ(pdfHaveOpenDoc(pdf), 0);
         EXPECT_EQ(ordner.inhalt(), vorher);
         if (altvorhanden) {
@@ -266,6 +277,18 @@ TEST_F(Dynapdf, CloseFileThatCannotWriteReturns0AndLeavesNothingUnderTheName) {
         }
         pdfDeletePDF(pdf);
     }
+}
+
+// Only the final name counts against the file-name limit (255 bytes): the file written first
+// has a short name of its own in the same folder.
+TEST_F(Dynapdf, CloseFileWritesANameOfTheFullLength) {
+    Ordner ordner;
+    const std::string name = std::string(251, 'n') + ".pdf";
+    const std::string ziel = ordner / name;
+    seitemitschrift();
+    ASSERT_NE(pdfOpenOutputFileA(pdf_, ziel.c_str()), 0);
+    EXPECT_NE(pdfCloseFile(pdf_), 0) << std::strerror(errno);
+    EXPECT_EQ(ordner.inhalt(), std::set<std::string>{name});
 }
 
 TEST_F(Dynapdf, CloseFileReplacesAnOldFileWhole) {

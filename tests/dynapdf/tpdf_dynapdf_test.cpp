@@ -103,6 +103,31 @@ TEST(TPDFMitDynapdf, TwoPagesStandWhereTheyWereWrittenInTheEmbeddedArialSubstitu
     EXPECT_TRUE(gelesen.erstellungsdatum);
 }
 
+// A text of millions of characters (a file can hold one) is placed in pieces and only as far as
+// the page reaches; the page shows the same as for a text that merely runs over its edge.
+TEST(TPDFMitDynapdf, AVeryLongTextShowsAsOneThatRunsOverTheEdge) {
+    Ordner ordner;
+    const std::string datei = ordner / "lang.pdf";
+    auto pdf = TPDF::Create("dynapdf.dll");
+    beginne(*pdf);
+    EXPECT_GT(pdf->SetFont(u"Arial", 1280, 8, true, 2), 0);
+    EXPECT_TRUE(pdf->WriteText(100, 700, u"Anfang" + std::u16string(300, u'\u00e4')));
+    EXPECT_TRUE(pdf->WriteText(100, 600, u"Anfang" + std::u16string(2000000, u'\u00e4')));
+    EXPECT_TRUE(pdf->WriteText(100, 500, u"danach"));
+    EXPECT_TRUE(pdf->EndPage());
+    EXPECT_TRUE(pdf->OpenOutputFile(datei));
+    EXPECT_TRUE(pdf->CloseFile());
+
+    const test::Pdf gelesen = test::lies(datei);
+    ASSERT_EQ(gelesen.seiten.size(), 1u);
+    const std::vector<test::Wort>& w = gelesen.seiten[0].woerter;
+    ASSERT_EQ(w.size(), 3u);
+    EXPECT_EQ(w[0].text.rfind("Anfang\u00e4\u00e4", 0), 0u);
+    EXPECT_EQ(w[1].text, w[0].text);
+    EXPECT_NEAR(w[1].links, w[0].links, kToleranz);
+    EXPECT_EQ(w[2].text, "danach");
+}
+
 TEST(TPDFMitDynapdf, CloseFileIntoAMissingFolderFailsCreatesNothingAndClosesTheDocument) {
     Ordner ordner;
     auto pdf = TPDF::Create("dynapdf.dll");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "rechnungen.h"
+#include "text/fehler.h"
 
 namespace tolvek::test {
 namespace {
@@ -84,6 +85,35 @@ TEST(Aufschluesselung, ZeilenWieDieRechnungSieAusweist) {
         erwartet.insert(erwartet.end(), f.zeilen.begin(), f.zeilen.end());
         erwartet.insert(erwartet.end(), {"Bruttosumme=11,90", "Zahlungsbetrag=11,90 \x80"});
         EXPECT_EQ(summenzeilen(a), erwartet);
+    }
+}
+
+// Stated amounts that each fit a double but whose sum per rate does not end the run with the
+// conversion error of the amount that overflowed it: an overflowing sum prints no number.
+TEST(Aufschluesselung, UeberlaufendeSummeEndetDenLauf) {
+    const std::string ordner = scratchordner();
+    struct Fall {
+        const char* name;
+        std::string steuer;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"net amounts",
+         teilsumme("1.7E308", "0", "19") + teilsumme("-5", "0", "7") +
+             teilsumme("1.7E308", "0", "19.00"),
+         "'1,7E308' ist kein g\xC3\xBCltiger Gleitkommawert"},
+        {"VAT amounts", teilsumme("1", "-1.5E308", "7") + teilsumme("1", "-1E308", "7"),
+         "'-1E308' ist kein g\xC3\xBCltiger Gleitkommawert"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Text pfad = schreibe(ordner, "r.xml", dreiposten(f.steuer).xml());
+        try {
+            rendereaufzeichnung(pfad);
+            ADD_FAILURE() << "no error";
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(Text(e.what()), f.meldung);
+        }
     }
 }
 

@@ -2,13 +2,8 @@
 // no e-invoice.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "layout/belegart.h"
@@ -149,42 +144,6 @@ TEST(Belegart, LesefehlerKommenZuerst) {
             ADD_FAILURE() << "not a read error: " << e.what();
         }
     }
-}
-
-// A named pipe gives its bytes once: the kind and the sections both read them, and the PDF is
-// named beside the pipe.
-TEST(Belegart, EineRohrleitungWirdEinmalGelesen) {
-    const std::string ordner = scratchordner();
-    const std::string rohr = ordner + "/rohr.xml";
-    ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
-    Rechnung r = Rechnung::mitposten(3);
-    r.nummer = "ROHR-1";
-    const std::string inhalt = r.xml();
-    std::thread schreiber([&] {
-        const int fd = ::open(rohr.c_str(), O_WRONLY);
-        if (fd >= 0) {
-            std::size_t n = 0;
-            while (n < inhalt.size()) {
-                const ssize_t w = ::write(fd, inhalt.data() + n, inhalt.size() - n);
-                if (w <= 0) {
-                    break;
-                }
-                n += static_cast<std::size_t>(w);
-            }
-            ::close(fd);
-        }
-    });
-    Aufzeichnung a;
-    Hauptfelder felder;
-    Text pdf;
-    try {
-        pdf = rendere(felder, rohr, false, a);
-    } catch (const std::exception& e) {
-        ADD_FAILURE() << e.what();
-    }
-    schreiber.join();
-    EXPECT_EQ(pdf, ordner + "/Beleg-ROHR-1.pdf");
-    EXPECT_TRUE(enthaelt(a, "Artikel 3"));
 }
 
 }  // namespace

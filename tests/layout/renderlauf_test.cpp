@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "layout/belegname.h"
+#include "layout/belegvergabe.h"
 #include "layout/renderlauf.h"
 #include "layout/steuersatz.h"
 #include "rechnungen.h"
@@ -88,6 +89,33 @@ TEST(Renderlauf, PdfNebenDerERechnung) {
     EXPECT_TRUE(enthaelt(a, "Rechnung  RE/2024/001"));
 }
 
+// An e-invoice saved under the name its PDF gets is never replaced by it: the PDF gets the
+// next numbered name, in the window (no vergabe) as in tolvek-render, also when the e-invoice
+// is reached through a link or a second hard link.
+TEST(Renderlauf, PdfErsetztNieSeineERechnung) {
+    const std::string ordner = scratchordner();
+    const Text pfad = schreibe(ordner, "Beleg-R-1.pdf", Rechnung::mitposten(1).xml());
+    namespace fs = std::filesystem;
+    fs::create_symlink(pfad, ordner + "/link.xml");
+    fs::create_hard_link(pfad, ordner + "/Beleg-R-1 (2).pdf");
+    for (const Text& eingabe : {pfad, ordner + "/link.xml"}) {
+        SCOPED_TRACE(eingabe);
+        for (bool mitvergabe : {false, true}) {
+            Belegvergabe vergabe;
+            Aufzeichnung a;
+            Hauptfelder felder;
+            const Text pdf = rendere(felder, eingabe, false, a, mitvergabe ? &vergabe : nullptr);
+            EXPECT_EQ(pdf, ordner + "/Beleg-R-1 (3).pdf");
+            EXPECT_EQ(felder.dateiname, "Beleg-R-1 (3).pdf");
+        }
+    }
+    // Another file of that name is the PDF's to replace, as before.
+    const Text anders = schreibe(ordner, "r.xml", Rechnung::mitposten(1).xml());
+    Aufzeichnung a;
+    Hauptfelder felder;
+    EXPECT_EQ(rendere(felder, anders, false, a), ordner + "/Beleg-R-1.pdf");
+}
+
 TEST(Renderlauf, FehlendeDateiOeffnetNichts) {
     const std::string ordner = scratchordner();
     const Text pfad = ordner + "/fehlt.xml";
@@ -105,22 +133,31 @@ TEST(Renderlauf, FehlendeDateiOeffnetNichts) {
     EXPECT_EQ(a.abschluesse(), 0);
 }
 
-// An amount that does not parse ends the run after the item's row; the totals are not placed,
-// nothing is completed, and the output is discarded.
+// An amount that does not parse, or whose sum with the amounts before it is no longer finite,
+// ends the run after the item's row; the totals are not placed, nothing is completed, and the
+// output is discarded.
 TEST(Renderlauf, BetragOhneZahl) {
     const std::string ordner = scratchordner();
     struct Fall {
         const char* name;
         Text betrag;
         Text meldung;
+        Text erster = "10.00";  // the first item's amount
     };
     const std::vector<Fall> faelle = {
         {"two full stops", "1.234.56", "'1,234,56' ist kein g\xC3\xBCltiger Gleitkommawert"},
         {"empty", "", "'' ist kein g\xC3\xBCltiger Gleitkommawert"},
+        {"the net sum overflows", "1.5E308", "'1,5E308' ist kein g\xC3\xBCltiger Gleitkommawert",
+         "1.5E308"},
+        {"the net sum overflows downwards", "-1.5E308",
+         "'-1,5E308' ist kein g\xC3\xBCltiger Gleitkommawert", "-1.5E308"},
+        {"the VAT of one amount overflows", "1.7E308",
+         "'1,7E308' ist kein g\xC3\xBCltiger Gleitkommawert"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         Rechnung r = Rechnung::mitposten(2);
+        r.posten[0].betrag = f.erster;
         r.posten[1].betrag = f.betrag;
         const Text pfad = schreibe(ordner, "r.xml", r.xml());
         Aufzeichnung a;

@@ -399,7 +399,7 @@ TEST(TolvekRender, NichtGeschriebenesPdf) {
     EXPECT_EQ(lauf.status, 1);
     EXPECT_EQ(lauf.aus, "");
     EXPECT_EQ(lauf.fehler, datei + ": Die PDF-Datei konnte nicht geschrieben werden: " + ordner +
-                               "/Beleg-RE-4711.pdf\n");
+                               "/Beleg-RE-4711.pdf (Dateizugriff verweigert)\n");
     EXPECT_TRUE(fs::is_directory(ordner + "/Beleg-RE-4711.pdf"));
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -57,8 +58,11 @@ TEST(Textdatei, LineEnds) {
         std::vector<Text> zeilen;
     };
     const std::string lang(300, 'x');
-    // A CR as the last byte of the first 128 and its LF as the first of the next 128.
+    // A CR as the last byte of one read block and its LF as the first of the next; the
+    // reader reads 64 KiB at a time (the 128-byte cases guard the former block size).
     const std::string grenze = std::string(127, 'a') + "\r\nb";
+    const std::size_t block = 64 * 1024;
+    const std::string vorblock(block - 1, 'a');
     const Fall faelle[] = {
         {"empty file", "", {}},
         {"last line without line end", "a", {"a"}},
@@ -86,6 +90,16 @@ TEST(Textdatei, LineEnds) {
          std::string(128, 'a') + "\x1a"
                                  "b",
          {std::string(128, 'a')}},
+        {"CR LF across the 64 KiB boundary", vorblock + "\r\nb", {vorblock, "b"}},
+        {"CR as the last byte of a 64 KiB block", vorblock + "\rb", {vorblock, "b"}},
+        {"CR as byte 65536, end of file", vorblock + "\r", {vorblock}},
+        {"Ctrl-Z as the first byte of the second block",
+         vorblock + "a\x1a"
+                    "b",
+         {vorblock + "a"}},
+        {"line over three blocks",
+         std::string(3 * block + 5, 'z') + "\nq",
+         {std::string(3 * block + 5, 'z'), "q"}},
     };
     Tempordner ordner;
     for (const Fall& f : faelle) {
@@ -150,6 +164,19 @@ TEST(Textdatei, OpenErrors) {
     erwartefehler("da\0.txt"s, 3, "Ungültiger Dateiname");
     // A folder picked instead of a file.
     erwartefehler(ordner.pfad(), 5, "Dateizugriff verweigert");
+    // Nothing but a regular file is read: a FIFO without a writer must not block the open,
+    // a device may never end. Both are made here, never taken from the system.
+    const std::string fifo = ordner.pfad() + "/fifo.xml";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    erwartefehler(fifo, 5, "Dateizugriff verweigert");
+    const std::string geraet = ordner.pfad() + "/null";
+    if (::mknod(geraet.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0) {
+        erwartefehler(geraet, 5, "Dateizugriff verweigert");
+    }
+    // A link to a regular file is that file.
+    const std::string link = ordner.pfad() + "/link.xml";
+    ASSERT_EQ(::symlink(datei.c_str(), link.c_str()), 0);
+    EXPECT_EQ(allezeilen(link), std::vector<Text>{"x"});
     if (test::dateirechtegelten()) {
         ASSERT_EQ(::chmod(datei.c_str(), 0), 0);
         erwartefehler(datei, 5, "Dateizugriff verweigert");
