@@ -19,10 +19,18 @@ trap 'rm -rf "$ordner"' EXIT
 printf '%-10s %6s %8s %8s %12s %12s\n' file MB status seconds "peak RSS MB" "goal MB"
 for mb in "${groessen[@]}"; do
     bytes=$((mb * 1024 * 1024))
-    head -c "$bytes" /dev/zero | tr '\0' '\n' >"$ordner/zeilen.xml"
-    yes '<a>' | tr -d '\n' | head -c "$bytes" >"$ordner/tags.xml"
+    # Each file opens as an invoice, so the whole file reaches the sections, not only the scan
+    # for the document's kind.
     {
-        printf '<cbc:ID>1</cbc:ID><cac:InvoiceLine><cbc:ID>1</cbc:ID><cac:Item><cbc:Name>'
+        printf '<Invoice>'
+        head -c "$bytes" /dev/zero | tr '\0' '\n'
+    } >"$ordner/zeilen.xml"
+    {
+        printf '<Invoice>'
+        yes '<a>' | tr -d '\n' | head -c "$bytes"
+    } >"$ordner/tags.xml"
+    {
+        printf '<Invoice><cbc:ID>1</cbc:ID><cac:InvoiceLine><cbc:ID>1</cbc:ID><cac:Item><cbc:Name>'
         head -c "$bytes" /dev/zero | tr '\0' 'x'
         printf '</cbc:Name></cac:Item></cac:InvoiceLine>\n'
     } >"$ordner/name.xml"

@@ -12,14 +12,12 @@
 #include "layout/deskriptor.h"
 #include "layout/zwischendatei.h"
 #include "text/fehler.h"
+#include "text/textdatei.h"
 
 namespace tolvek {
 
 Text liesganz(const Text& pfad) {
-    Deskriptor datei(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC));
-    if (datei.fd() < 0) {
-        throw EInOutError::fromerrno(errno);
-    }
+    Deskriptor datei(oeffneregulaer(pfad));
     Text inhalt;
     std::vector<char> puffer(64 * 1024);
     for (;;) {

@@ -64,29 +64,35 @@ bool TextDatei::fill() {
     return n > 0;
 }
 
-TextDatei opentext(const Text& name) {
+int oeffneregulaer(const Text& name) {
     // The system takes the name up to its first NUL; a name holding one is no valid name.
     if (name.find('\0') != Text::npos) {
         throw EInOutError(3);
     }
-    TextDatei f;
     // Without O_NONBLOCK, opening a FIFO waits for a writer for ever; the check below then
     // refuses it before anything is read.
+    int fd;
     do {
-        f.fd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    } while (f.fd_ < 0 && errno == EINTR);
-    if (f.fd_ < 0) {
+        fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
         throw EInOutError::fromerrno(errno);
     }
     // Only a regular file has an end: a device may never end (/dev/zero) or block, a FIFO or
     // socket waits for a writer, a folder is no text. All are refused as the access they are.
     struct stat info;
-    if (::fstat(f.fd_, &info) != 0) {
-        throw EInOutError::fromerrno(errno);
+    const bool gelesen = ::fstat(fd, &info) == 0;
+    const int fehler = errno;
+    if (!gelesen || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw gelesen ? EInOutError(5) : EInOutError::fromerrno(fehler);
     }
-    if (!S_ISREG(info.st_mode)) {
-        throw EInOutError(5);
-    }
+    return fd;
+}
+
+TextDatei opentext(const Text& name) {
+    TextDatei f;
+    f.fd_ = oeffneregulaer(name);
     f.puffer_ = std::make_unique<char[]>(TextDatei::kBlock);
     return f;
 }

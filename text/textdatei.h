@@ -22,6 +22,9 @@ class TextDatei {
 
   private:
     friend TextDatei opentext(const Text& name);
+// The same check for a reader of raw bytes: the descriptor of the regular file, opened for
+// reading; the caller closes it.
+int oeffneregulaer(const Text& name);
     friend bool atend(TextDatei& f);
     friend Text readline(TextDatei& f);
     // The same line appended to ziel, so a caller that keeps the whole file copies no line twice.
@@ -47,6 +50,9 @@ class TextDatei {
 // ...). A FIFO, a device, a socket or a folder is refused with 5 "Dateizugriff verweigert"
 // before a byte is read: opening never waits for a writer, so a FIFO cannot hang the caller.
 TextDatei opentext(const Text& name);
+// The same check for a reader of raw bytes: the descriptor of the regular file, opened for
+// reading; the caller closes it.
+int oeffneregulaer(const Text& name);
 // True when no byte is left or the next byte is Ctrl-Z.
 bool atend(TextDatei& f);
 // The next line without its line end; the reader moves past CR LF, CR or LF.

@@ -2,12 +2,16 @@
 // no e-invoice.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "layout/belegart.h"
 #include "layout/renderlauf.h"
+#include "layout/umwandlung.h"
 #include "rechnungen.h"
 #include "text/fehler.h"
 
@@ -142,6 +146,27 @@ TEST(Belegart, LesefehlerKommenZuerst) {
             }
         } catch (const std::exception& e) {
             ADD_FAILURE() << "not a read error: " << e.what();
+        }
+    }
+}
+
+// A CII file is read whole as bytes after its kind was found; that read, too, takes only a
+// regular file, so a name that became a FIFO meanwhile cannot hang the run.
+TEST(Belegart, DieBytesNurEinerGewoehnlichenDatei) {
+    const std::string ordner = scratchordner();
+    const std::string datei = ordner + "/cii.xml";
+    std::ofstream(datei, std::ios::binary) << "<a>\r\n\x1a</a>";
+    EXPECT_EQ(liesganz(datei), Text("<a>\r\n\x1a</a>"));
+
+    const std::string rohr = ordner + "/rohr.xml";
+    ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
+    for (const std::string& pfad : {rohr, ordner}) {
+        SCOPED_TRACE(pfad);
+        try {
+            liesganz(pfad);
+            ADD_FAILURE() << "read";
+        } catch (const EInOutError& e) {
+            EXPECT_STREQ(e.what(), "Dateizugriff verweigert");
         }
     }
 }

@@ -119,11 +119,17 @@ TEST(Feindlich, EingabenDieKeinPlatzSind) {
         {"e-invoice named like its PDF",
          [](const std::string& o) { return schreibe(o, "Beleg-R-1.pdf", mitnummer("R-1")); }, 0,
          "DIR/Beleg-R-1 (2).pdf\n", ""},
-        {"20 MB of newlines",
+        {"20 MB of newlines inside an invoice",
          [](const std::string& o) {
-             return schreibe(o, "zeilen.xml", std::string(20 * 1024 * 1024, '\n'));
+             return schreibe(o, "zeilen.xml",
+                             "<Invoice>" + std::string(20 * 1024 * 1024, '\n') + "</Invoice>");
          },
          0, "DIR/Beleg-.pdf\n", ""},
+        {"20 MB of newlines and nothing else",
+         [](const std::string& o) {
+             return schreibe(o, "leer.xml", std::string(20 * 1024 * 1024, '\n'));
+         },
+         1, "", "FILE: Die Datei ist keine E-Rechnung (UBL Invoice oder CreditNote, UN/CEFACT CII).\n"},
         {"tax-free amounts whose sum overflows",
          [](const std::string& o) {
              return schreibe(o, "gross.xml", mitbetraegen({"1E308", "1.7E308"}, "0"));
