@@ -22,19 +22,11 @@ class TextDatei {
 
   private:
     friend TextDatei opentext(const Text& name);
-// The same check for a reader of raw bytes: the descriptor of the regular file, opened for
-// reading; the caller closes it.
-int oeffneregulaer(const Text& name);
     friend bool atend(TextDatei& f);
     friend Text readline(TextDatei& f);
-    // The same line appended to ziel, so a caller that keeps the whole file copies no line twice.
-    void readline(TextDatei& f, Text& ziel);
-    // The size of the open file as the system reports it (a hint: the file may still change).
-    std::size_t dateigroesse(const TextDatei& f);
-    friend void closetext(TextDatei& f);
-
     friend void readline(TextDatei& f, Text& ziel);
     friend std::size_t dateigroesse(const TextDatei& f);
+    friend void closetext(TextDatei& f);
 
     bool fill();  // reads the next block; false at the end of the file
 
