@@ -5,16 +5,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "programmlauf.h"
 #include "tests/layout/rechnungen.h"
 
 namespace tolvek::test {
@@ -22,40 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Ergebnis {
-    int status = -1;
-    std::string aus;
-    std::string fehler;
-};
-
-std::string lies(const std::string& pfad) {
-    std::ifstream ein(pfad, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(ein), {});
-}
-
-std::string zitiert(const std::string& s) {
-    std::string z = "'";
-    for (char c : s) {
-        z += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return z + "'";
-}
-
-// tolvek-render on one file, stopped after 60 seconds (status 124): a hang is a failure, not a
-// test run that never ends. vorher: shell commands in front, such as a limit.
-Ergebnis rendere(const std::string& datei, const std::string& ordner,
-                 const std::string& vorher = std::string()) {
-    const std::string befehl =
-        vorher +
-        "LSAN_OPTIONS=\"${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0\" timeout 60 " +
-        zitiert(TOLVEK_RENDER) + " " + zitiert(datei) + " >" + zitiert(ordner + "/stdout") + " 2>" +
-        zitiert(ordner + "/stderr") + " </dev/null";
-    const int s = std::system(befehl.c_str());
-    Ergebnis e;
-    e.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-    e.aus = lies(ordner + "/stdout");
-    e.fehler = lies(ordner + "/stderr");
-    return e;
+// tolvek-render on one file. vorher: shell commands in front, such as a limit.
+Programmlauf rendere(const std::string& datei, const std::string& ordner,
+                     const std::string& vorher = std::string()) {
+    return starte(TOLVEK_RENDER, {datei}, ordner, vorher);
 }
 
 std::string mitnummer(const std::string& nummer) {
@@ -129,7 +96,8 @@ TEST(Feindlich, EingabenDieKeinPlatzSind) {
          [](const std::string& o) {
              return schreibe(o, "leer.xml", std::string(20 * 1024 * 1024, '\n'));
          },
-         1, "", "FILE: Die Datei ist keine E-Rechnung (UBL Invoice oder CreditNote, UN/CEFACT CII).\n"},
+         1, "",
+         "FILE: Die Datei ist keine E-Rechnung (UBL Invoice oder CreditNote, UN/CEFACT CII).\n"},
         {"tax-free amounts whose sum overflows",
          [](const std::string& o) {
              return schreibe(o, "gross.xml", mitbetraegen({"1E308", "1.7E308"}, "0"));
@@ -157,14 +125,14 @@ TEST(Feindlich, EingabenDieKeinPlatzSind) {
         if (datei.empty()) {
             continue;
         }
-        const std::string vorher = fs::is_regular_file(datei) ? lies(datei) : std::string();
-        const Ergebnis e = rendere(datei, ordner);
+        const std::string vorher = fs::is_regular_file(datei) ? inhalt(datei) : std::string();
+        const Programmlauf e = rendere(datei, ordner);
         EXPECT_EQ(e.status, f.status) << e.fehler;
         EXPECT_EQ(e.aus, ersetze(f.aus, ordner, datei));
         EXPECT_EQ(e.fehler, ersetze(f.fehler, ordner, datei));
         // The input is never touched, whatever the run wrote.
         if (fs::is_regular_file(datei)) {
-            EXPECT_TRUE(lies(datei) == vorher);
+            EXPECT_TRUE(inhalt(datei) == vorher);
         }
         // A failed run leaves nothing behind, no PDF and no temporary file.
         if (f.status != 0) {
@@ -186,7 +154,7 @@ TEST(Feindlich, SpeichermangelInWorten) {
     const std::string ordner = scratchordner();
     const std::string datei = ordner + "/riesig.xml";
     fs::resize_file(schreibe(ordner, "riesig.xml", "<a>"), 2ULL * 1024 * 1024 * 1024);
-    const Ergebnis e = rendere(datei, ordner, "ulimit -v 1048576; ");
+    const Programmlauf e = rendere(datei, ordner, "ulimit -v 1048576; ");
     EXPECT_EQ(e.status, 1);
     EXPECT_EQ(e.aus, "");
     EXPECT_EQ(e.fehler, datei + ": Nicht genügend Arbeitsspeicher\n");

@@ -3,18 +3,17 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/time.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "layout/renderlauf.h"
 #include "output/pdfausgabe.h"
 #include "pdfpruefung.h"
+#include "programmlauf.h"
 #include "tests/layout/rechnungen.h"
 #include "text/fehler.h"
 
@@ -23,44 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Lauf {
-    int status = -1;
-    std::string aus;
-    std::string fehler;
-};
-
-std::string zitiert(const std::string& s) {
-    std::string z = "'";
-    for (char c : s) {
-        z += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return z + "'";
-}
-
-std::string inhalt(const std::string& pfad) {
-    std::ifstream ein(pfad, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(ein), {});
-}
-
-// Runs a program with arguments, standard output and error caught in files beside it.
-Lauf starte(const std::string& programm, const std::vector<std::string>& argumente,
-            const std::string& ordner) {
-    // In the sanitizer build the leak checker must not add its report of suppressions to the
-    // program's standard error, which the tests compare.
-    std::string befehl =
-        "LSAN_OPTIONS=\"${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0\" " + zitiert(programm);
-    for (const std::string& a : argumente) {
-        befehl += " " + zitiert(a);
-    }
-    befehl +=
-        " >" + zitiert(ordner + "/stdout") + " 2>" + zitiert(ordner + "/stderr") + " </dev/null";
-    const int s = std::system(befehl.c_str());
-    Lauf lauf;
-    lauf.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-    lauf.aus = inhalt(ordner + "/stdout");
-    lauf.fehler = inhalt(ordner + "/stderr");
-    return lauf;
-}
+using Lauf = Programmlauf;
 
 Lauf render(const std::vector<std::string>& argumente, const std::string& ordner) {
     return starte(TOLVEK_RENDER, argumente, ordner);

@@ -1,18 +1,16 @@
 // tolvek-render on CII e-invoices: the PDF beside each, with --ubl the converted UBL named as
 // the PDF is, never over the input; and the error for a file that is no e-invoice.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cii/ciizuubl.h"
 #include "pdfpruefung.h"
+#include "programmlauf.h"
 #include "tests/layout/rechnungen.h"
 
 namespace tolvek::test {
@@ -26,27 +24,16 @@ struct Ergebnis {
     std::string fehler;
 };
 
-std::string gelesen(const std::string& pfad) {
-    std::ifstream ein(pfad, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(ein), {});
-}
-
-// tolvek-render with the arguments; no argument holds a quote.
+// tolvek-render with the arguments, its standard output as lines.
 Ergebnis tolvekrender(const std::vector<std::string>& argumente, const std::string& ordner) {
-    std::string befehl =
-        "LSAN_OPTIONS=\"${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0\" '" TOLVEK_RENDER "'";
-    for (const std::string& a : argumente) {
-        befehl += " '" + a + "'";
-    }
-    befehl += " >'" + ordner + "/stdout' 2>'" + ordner + "/stderr' </dev/null";
-    const int s = std::system(befehl.c_str());
+    const Programmlauf lauf = starte(TOLVEK_RENDER, argumente, ordner);
     Ergebnis e;
-    e.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-    std::istringstream aus(gelesen(ordner + "/stdout"));
+    e.status = lauf.status;
+    std::istringstream aus(lauf.aus);
     for (std::string z; std::getline(aus, z);) {
         e.zeilen.push_back(z);
     }
-    e.fehler = gelesen(ordner + "/stderr");
+    e.fehler = lauf.fehler;
     return e;
 }
 
@@ -93,7 +80,7 @@ TEST(TolvekRenderUbl, JedeCiiRechnungMitIhremUbl) {
         EXPECT_EQ(ubl, pdf.substr(0, pdf.size() - 4) + ".ubl.xml");
         EXPECT_EQ(fs::path(pdf).parent_path(), fs::path(ordner));
         nummeriert += pdf.find(" (2).pdf") != std::string::npos ? 1 : 0;
-        EXPECT_EQ(gelesen(ubl), cii::ciizuubl(gelesen(dateien[i])));
+        EXPECT_EQ(inhalt(ubl), cii::ciizuubl(inhalt(dateien[i])));
         const Pdf gelesenespdf = lies(pdf);
         ASSERT_TRUE(gelesenespdf.geladen);
         EXPECT_GE(gelesenespdf.seiten.size(), 1U);
@@ -130,12 +117,12 @@ TEST(TolvekRenderUbl, NieUeberDieEingabe) {
     const std::string ordner = scratchordner();
     const std::string cii = ordner + "/Beleg-GS-2025-007.ubl.xml";
     fs::copy_file(TOLVEK_CII_FIXTURES "/gutschrift.xml", cii);
-    const std::string vorher = gelesen(cii);
+    const std::string vorher = inhalt(cii);
     const Ergebnis e = tolvekrender({"--ubl", cii}, ordner);
     EXPECT_EQ(e.status, 1);
     EXPECT_EQ(e.fehler,
               cii + ": Die UBL-Datei w\xC3\xBCrde die E-Rechnung selbst ersetzen: " + cii + "\n");
-    EXPECT_EQ(gelesen(cii), vorher);
+    EXPECT_EQ(inhalt(cii), vorher);
     EXPECT_EQ(ubldateien(ordner), std::vector<std::string>{"Beleg-GS-2025-007.ubl.xml"});
 }
 

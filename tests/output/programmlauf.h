@@ -1,0 +1,27 @@
+#pragma once
+// A program of the build run as a whole process, as a user's shell would run it: its exit
+// status, standard output and standard error caught in files of the test's folder.
+
+#include <string>
+#include <vector>
+
+namespace tolvek::test {
+
+struct Programmlauf {
+    int status = -1;  // 124 when the run was stopped after a minute: a hang is a failure
+    std::string aus;
+    std::string fehler;
+};
+
+// The argument in single quotes for the shell, inner quotes kept.
+std::string zitiert(const std::string& s);
+
+// The whole file's bytes, or the empty text.
+std::string inhalt(const std::string& pfad);
+
+// Runs programm with the arguments, standard input empty; vorher: shell words in front, such as
+// a limit ("ulimit -v 100000; ").
+Programmlauf starte(const std::string& programm, const std::vector<std::string>& argumente,
+                    const std::string& ordner, const std::string& vorher = std::string());
+
+}  // namespace tolvek::test
