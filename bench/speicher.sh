@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Peak memory of tolvek-render on hostile files: many empty lines, and many tiny tags.
 #
-#   bench/speicher.sh [PROGRAM] [SIZES_MB...]      # defaults: build/dev/bin/tolvek-render, 20 200
+#   bench/speicher.sh [PROGRAM] [SIZES_MB...]
+#       defaults: build/bench/bin/tolvek-render (bench/run.sh builds it), 20 200
 #
-# For every size it writes, in a temporary folder, a file of that many MB of LF bytes, one of
-# "<a>" repeated (one line, no line end) and an invoice of one item whose name has that size, runs the program on each under /usr/bin/time -v and
-# prints the exit status, the time and the maximum resident set size. The goal: at most twice
-# the file's size plus 64 MB. A run is stopped at 8 GB of address space (status 134 or 1).
+# For every size it writes, in a temporary folder, three files that open as an invoice: one of
+# that many MB of LF bytes, one of "<a>" repeated (one line, no line end) and one of a single
+# item whose name has that size. It runs the program on each under /usr/bin/time -v and prints
+# the exit status, the time and the maximum resident set size. The goal: at most twice the
+# file's size plus 64 MB. A run is stopped at 8 GB of address space (status 134 or 1).
 set -uo pipefail
 cd "$(dirname "$0")/.."
-programm=${1:-build/dev/bin/tolvek-render}
+programm=${1:-build/bench/bin/tolvek-render}
 shift || true
 groessen=("$@")
 [[ ${#groessen[@]} -gt 0 ]] || groessen=(20 200)
