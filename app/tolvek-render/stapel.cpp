@@ -86,8 +86,7 @@ bool melde(const Aufruf& aufruf, std::size_t i, const Ergebnis& ergebnis) {
         }
     }
     if (ergebnis.fehler) {
-        std::cerr << aufruf.dateien[i] << ": " << anzeigbar(*ergebnis.fehler) << '\n'
-                  << std::flush;
+        std::cerr << aufruf.dateien[i] << ": " << anzeigbar(*ergebnis.fehler) << '\n' << std::flush;
         return true;
     }
     return false;
