@@ -10,7 +10,7 @@
 #include <QTranslator>
 
 #include "app/tolvek/anwendung.h"
-#include "tests/app/fenstertest.h"
+#include "tests/support/fenstertest.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
-#include "tests/app/fenstertest.h"
+#include "tests/support/fenstertest.h"
 
 namespace {
 

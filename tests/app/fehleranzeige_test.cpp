@@ -9,7 +9,7 @@
 #include <QObject>
 
 #include "app/tolvek/fehleranzeige.h"
-#include "tests/app/testumgebung.h"
+#include "tests/support/testumgebung.h"
 #include "text/fehler.h"
 
 namespace {

@@ -22,8 +22,8 @@
 #include <QTest>
 
 #include "app/tolvek/fehleranzeige.h"
-#include "tests/app/fenstertest.h"
-#include "tests/dateirechte.h"
+#include "tests/support/dateirechte.h"
+#include "tests/support/fenstertest.h"
 
 namespace {
 

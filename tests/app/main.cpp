@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/tolvek/anwendung.h"
-#include "tests/app/testumgebung.h"
+#include "tests/support/testumgebung.h"
 
 int main(int argc, char** argv) {
     // Headless unless the caller chose a platform (test discovery runs without ctest's

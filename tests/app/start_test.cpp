@@ -14,7 +14,7 @@
 #include <QTest>
 
 #include "app/tolvek/fehleranzeige.h"
-#include "tests/app/fenstertest.h"
+#include "tests/support/fenstertest.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "tests/app/fenstertest.h"
+#include "tests/support/fenstertest.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ TEST_F(Ueber, ZweimalGezeigtBleibtEsEinFensterImVordergrund) {
     EXPECT_FALSE(form30->isVisible());  // created hidden
 
     f.berTolvek1->trigger();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form30.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form30));
     EXPECT_EQ(form30->windowTitle(), QStringLiteral("über Tolvek Kavrin"));
     EXPECT_FALSE(form30->isModal());
     EXPECT_EQ(QApplication::focusWidget(), form30->BitBtn1);
@@ -50,9 +50,9 @@ TEST_F(Ueber, ZweimalGezeigtBleibtEsEinFensterImVordergrund) {
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     f.berTolvek1->trigger();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form30.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form30));
     EXPECT_EQ(aboutfenster(), 1);
-    EXPECT_EQ(tolvek::Form30, form30.get());
+    EXPECT_EQ(tolvek::Form30, form30);
 }
 
 // Without a browser the menu entry would do nothing visible; a plain message says why, and a
@@ -76,7 +76,7 @@ TEST_F(Ueber, OhneBrowserSagtEineMeldungDass) {
 TEST_F(Ueber, SchliessenVerstecktNurUndBehaeltDieEingaben) {
     auto& f = starte();
     f.berTolvek1->trigger();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form30.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form30));
     form30->Memo1->setFocus();
     QTest::keyClicks(form30->Memo1, QStringLiteral("Notiz"));
     const QString bearbeitet = form30->Memo1->toPlainText();
@@ -87,7 +87,7 @@ TEST_F(Ueber, SchliessenVerstecktNurUndBehaeltDieEingaben) {
     EXPECT_TRUE(f.isVisible());
 
     f.berTolvek1->trigger();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form30.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form30));
     EXPECT_EQ(form30->Memo1->toPlainText(), bearbeitet);
     EXPECT_EQ(aboutfenster(), 1);
 }
@@ -99,14 +99,14 @@ TEST_F(Ueber, FokusKehrtAufDerLoginseiteInsNamensfeldZurueck) {
     f.BitBtn1->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), f.BitBtn1);
     f.berTolvek1->trigger();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form30.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form30));
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     EXPECT_EQ(QApplication::focusWidget(), f.Edit1);
 
     melde(QStringLiteral("Anna"));
     f.berTolvek1->trigger();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form30.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form30));
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     EXPECT_NE(QApplication::focusWidget(), f.Edit1);
@@ -128,26 +128,29 @@ bool endetprogramm(const std::function<void()>& aktion) {
 TEST_F(Ueber, NurDasHauptfensterBeendetDasProgramm) {
     auto& f = starte();
     f.berTolvek1->trigger();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form30.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form30));
     EXPECT_FALSE(endetprogramm([this] { form30->close(); }));
     EXPECT_TRUE(f.isVisible());
 
     f.berTolvek1->trigger();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form30.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form30));
     EXPECT_TRUE(endetprogramm([&f] { f.Ende1->trigger(); }));
     EXPECT_FALSE(f.isVisible());
 }
 
-// Without an about window (the entry normally creates one), the menu entry makes one.
+// Without an about window (the entry normally creates one), the menu entry makes one, and
+// only one however often it is chosen. The entry's window stays alive but is forgotten.
 TEST_F(Ueber, FehlendesFensterWirdErzeugt) {
     auto& f = starte();
-    form30.reset();
-    ASSERT_EQ(tolvek::Form30, nullptr);
+    const int vorher = aboutfenster();
+    tolvek::Form30 = nullptr;
     f.berTolvek1->trigger();
     ASSERT_NE(tolvek::Form30, nullptr);
+    ASSERT_NE(tolvek::Form30, form30);
     EXPECT_TRUE(QTest::qWaitForWindowActive(tolvek::Form30));
+    EXPECT_FALSE(form30->isVisible());
     f.berTolvek1->trigger();
-    EXPECT_EQ(aboutfenster(), 1);
+    EXPECT_EQ(aboutfenster(), vorher + 1);
 }
 
 }  // namespace

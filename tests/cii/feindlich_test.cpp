@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "cii/ciizuubl.h"
-#include "hilfen.h"
 #include "layout/renderlauf.h"
-#include "rechnungen.h"
+#include "tests/cii/hilfen.h"
+#include "tests/support/rechnungen.h"
 #include "text/fehler.h"
 
 namespace tolvek::test {
@@ -123,7 +123,7 @@ TEST(Feindlich, TiefVerschachtelt) {
 // A 50 MB CII e-invoice (a long note and many lines) renders; its memory is measured in
 // bench/, not here.
 TEST(Feindlich, FuenfzigMegabyte) {
-    std::string cii = liesdatei(std::string(TOLVEK_CII_CORPUS) + "/01.01a-INVOICE_uncefact.xml");
+    std::string cii = lies(std::string(TOLVEK_CII_CORPUS) + "/01.01a-INVOICE_uncefact.xml");
     const std::size_t notiz = cii.find("<ram:Content>") + 13;
     cii.insert(notiz, std::string(30u << 20, 'x'));
     const std::size_t posten = cii.find("<ram:IncludedSupplyChainTradeLineItem>");
@@ -155,7 +155,7 @@ TEST(Feindlich, KeineZwischendateiBleibt) {
     const std::string alt = vorher != nullptr ? vorher : "";
     ::setenv("TMPDIR", tmp.c_str(), 1);
 
-    const std::string gut = liesdatei(std::string(TOLVEK_CII_FIXTURES) + "/gutschrift.xml");
+    const std::string gut = lies(std::string(TOLVEK_CII_FIXTURES) + "/gutschrift.xml");
     std::string keinbetrag = gut;
     const std::string betrag = "<ram:LineTotalAmount>50.00";
     keinbetrag.replace(keinbetrag.find(betrag), betrag.size(), "<ram:LineTotalAmount>5x.00");

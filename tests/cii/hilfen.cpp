@@ -1,24 +1,16 @@
-#include "hilfen.h"
+#include "tests/cii/hilfen.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include <pugixml.hpp>
 
 namespace tolvek::test {
 
-std::string liesdatei(const std::string& pfad) {
-    std::ifstream ein(pfad, std::ios::binary);
-    EXPECT_TRUE(ein.good()) << pfad;
-    return std::string(std::istreambuf_iterator<char>(ein), {});
-}
-
 std::vector<Zwilling> ciikorpus() {
     std::vector<Zwilling> alle;
-    std::istringstream manifest(liesdatei(std::string(TOLVEK_CII_CORPUS) + "/MANIFEST.tsv"));
+    std::istringstream manifest(lies(std::string(TOLVEK_CII_CORPUS) + "/MANIFEST.tsv"));
     std::string zeile;
     std::getline(manifest, zeile);  // the column heads
     while (std::getline(manifest, zeile)) {

@@ -1,13 +1,13 @@
 #pragma once
-// What the CII tests share: reading files, the corpus and its twins, a converted document's
+// What the CII tests share: the corpus and its twins, a converted document's
 // values by path.
 
 #include <string>
 #include <vector>
 
-namespace tolvek::test {
+#include "tests/support/dateien.h"
 
-std::string liesdatei(const std::string& pfad);
+namespace tolvek::test {
 
 // A CII file of the public samples and the UBL file of the same business case ("" for none),
 // as the corpus manifest lists them.

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "cii/ciizuubl.h"
-#include "hilfen.h"
-#include "rechnungen.h"
+#include "tests/cii/hilfen.h"
+#include "tests/support/rechnungen.h"
 
 extern char** environ;
 
@@ -56,7 +56,7 @@ TEST(Schema, JedesUmgewandelteDokumentIstGueltig) {
     quellen.push_back(std::string(TOLVEK_CII_FIXTURES) + "/gutschrift.xml");
     for (const std::string& quelle : quellen) {
         SCOPED_TRACE(quelle);
-        const std::string ubl = cii::ciizuubl(liesdatei(quelle));
+        const std::string ubl = cii::ciizuubl(lies(quelle));
         const bool gutschrift = ubl.find("\r\n<CreditNote ") != std::string::npos;
         const std::string ziel =
             ordner + "/" + std::filesystem::path(quelle).stem().string() + ".ubl.xml";
@@ -69,12 +69,12 @@ TEST(Schema, JedesUmgewandelteDokumentIstGueltig) {
     const std::string schemas = TOLVEK_UBL_SCHEMAS;
     const std::string bericht = ordner + "/xmllint.txt";
     EXPECT_EQ(xmllint(schemas + "/maindoc/UBL-Invoice-2.1.xsd", rechnungen, bericht), 0)
-        << liesdatei(bericht);
+        << lies(bericht);
     EXPECT_EQ(xmllint(schemas + "/maindoc/UBL-CreditNote-2.1.xsd", gutschriften, bericht), 0)
-        << liesdatei(bericht);
+        << lies(bericht);
 
     // The check itself finds a fault: an invoice whose elements are out of order.
-    std::string falsch = liesdatei(rechnungen.front());
+    std::string falsch = lies(rechnungen.front());
     const std::size_t id = falsch.find("<cbc:IssueDate>");
     const std::size_t ende = falsch.find("\r\n", id) + 2;
     const std::string zeile = falsch.substr(id, ende - id);

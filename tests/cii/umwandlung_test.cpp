@@ -7,7 +7,7 @@
 
 #include "cii/ciizuubl.h"
 #include "cii/uebertrag.h"
-#include "hilfen.h"
+#include "tests/cii/hilfen.h"
 #include "text/fehler.h"
 
 namespace tolvek::test {
@@ -179,8 +179,7 @@ TEST(Umwandlung, WerteWieGeschrieben) {
 }
 
 TEST(Umwandlung, GutschriftFuerTyp381) {
-    const std::string ubl =
-        ciizuubl(liesdatei(std::string(TOLVEK_CII_FIXTURES) + "/gutschrift.xml"));
+    const std::string ubl = ciizuubl(lies(std::string(TOLVEK_CII_FIXTURES) + "/gutschrift.xml"));
     EXPECT_NE(ubl.find("<CreditNote xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:"
                        "CreditNote-2\""),
               std::string::npos);
@@ -297,7 +296,7 @@ TEST(Umwandlung, FehlerSagenWasFehlt) {
 
 // The file's encoding, from its byte order mark or declaration, gives the same UTF-8 UBL.
 TEST(Umwandlung, JedeKodierungWirdUtf8) {
-    const std::string utf8 = liesdatei(std::string(TOLVEK_CII_FIXTURES) + "/gutschrift.xml");
+    const std::string utf8 = lies(std::string(TOLVEK_CII_FIXTURES) + "/gutschrift.xml");
     const std::string erwartet = ciizuubl(utf8);
     ASSERT_NE(erwartet.find("B\xC3\xBCrobedarf Lenz GmbH"), std::string::npos);
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "hilfen.h"
-#include "rechnungen.h"
+#include "tests/cii/hilfen.h"
+#include "tests/support/rechnungen.h"
 
 namespace tolvek::test {
 namespace {

@@ -10,8 +10,8 @@
 #include <QPageLayout>
 #include <QPrinter>
 
-#include "tests/layout/rechnungen.h"
-#include "tests/output/pdfpruefung.h"
+#include "tests/support/pdfpruefung.h"
+#include "tests/support/rechnungen.h"
 
 namespace tolvek::test {
 

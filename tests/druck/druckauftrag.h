@@ -7,7 +7,7 @@
 
 #include "output/aufzeichnung.h"
 #include "tests/druck/privatcups.h"
-#include "tests/dynapdf/pdflesen.h"
+#include "tests/support/pdflesen.h"
 #include "text/text.h"
 
 namespace tolvek::test {

@@ -13,9 +13,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "tests/app/fenstertest.h"
 #include "tests/druck/druckauftrag.h"
-#include "tests/layout/rechnungen.h"
+#include "tests/support/fenstertest.h"
+#include "tests/support/rechnungen.h"
 
 namespace tolvek::test {
 namespace {
@@ -66,7 +66,7 @@ TEST_F(FensterDruck, DreiSeitenAlsEinAuftragAnDenPositionenDesDruckers) {
     ASSERT_TRUE(cups.warteaufleere()) << cups.offeneauftraege();
     EXPECT_EQ(zeilen(cups.fertigeauftraege()), fertigvorher + 1) << cups.fertigeauftraege();
 
-    const Pdf pdf = test::lies(cups.fangdatei(fangname));
+    const Pdf pdf = test::liespdf(cups.fangdatei(fangname));
     ASSERT_TRUE(pdf.geladen);
     ASSERT_EQ(pdf.seiten.size(), 3U);
     const Aufzeichnung erwartet = rendereaufzeichnung(rechnung.toStdString());

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "app/tolvek/anwendung.h"
-#include "tests/app/testumgebung.h"
 #include "tests/druck/privatcups.h"
+#include "tests/support/testumgebung.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "tests/druck/privatcups.h"
-#include "tests/layout/rechnungen.h"
+#include "tests/support/rechnungen.h"
 
 extern char** environ;
 

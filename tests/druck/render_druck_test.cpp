@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "tests/druck/druckauftrag.h"
-#include "tests/layout/rechnungen.h"
-#include "tests/output/pdfpruefung.h"
+#include "tests/support/pdfpruefung.h"
+#include "tests/support/rechnungen.h"
 
 namespace tolvek::test {
 namespace {
@@ -82,7 +82,7 @@ TEST_F(RenderDruck, DreiSeitenAlsEinAuftragAnDenPositionenDesDruckers) {
     // No PDF of its own beside the invoice.
     EXPECT_FALSE(fs::exists(ordner + "/Beleg-DREI-1.pdf"));
 
-    const Pdf pdf = lies(cups.fangdatei(fangname));
+    const Pdf pdf = liespdf(cups.fangdatei(fangname));
     ASSERT_TRUE(pdf.geladen);
     ASSERT_EQ(pdf.seiten.size(), 3U);
     const Druckerdaten d = druckerdaten(fangname);
@@ -106,7 +106,7 @@ TEST_F(RenderDruck, DreiSeitenAlsEinAuftragAnDenPositionenDesDruckers) {
     // by the PDF tests' own rule, and the printer's read-back ones are set against them.
     const Lauf pdflauf = rendere(ordner, "'" + rechnung + "'");
     ASSERT_EQ(pdflauf.status, 0) << pdflauf.fehler;
-    const Pdf pdfweg = lies(ordner + "/Beleg-DREI-1.pdf");
+    const Pdf pdfweg = liespdf(ordner + "/Beleg-DREI-1.pdf");
     ASSERT_EQ(pdfweg.seiten.size(), 3U);
     EXPECT_GT(pruefepositionen(erwartet, pdfweg), 300);
     double querklein = 1e9, quergross = -1e9, hochklein = 1e9, hochgross = -1e9;

@@ -20,14 +20,14 @@
 #include <system_error>
 #include <vector>
 
-#include "tests/dateirechte.h"
-#include "tests/dynapdf/dateigrenze.h"
-#include "tests/dynapdf/ordner.h"
+#include "tests/support/dateigrenze.h"
+#include "tests/support/dateirechte.h"
+#include "tests/support/ordner.h"
 
 namespace {
 
 using tolvek::test::Dateigrenze;
-using tolvek::test::Ordner;
+using tolvek::test::Tempordner;
 
 std::string inhalt(const std::string& datei) {
     std::ifstream ein(datei, std::ios::binary);
@@ -245,12 +245,12 @@ TEST_F(Dynapdf, CloseFileThatCannotWriteReturns0AndLeavesNothingUnderTheName) {
     }
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        Ordner ordner;
+        Tempordner ordner;
         const std::string ziel = ordner / fall.ziel;
         fall.vorbereitung(ziel);
         std::error_code unbenutzt;
         const bool altvorhanden = std::filesystem::is_regular_file(ziel, unbenutzt);
-        const std::set<std::string> vorher = ordner.inhalt();
+        const std::set<std::string> vorher = ordner.namen();
 
         dynapdf_instance* pdf = pdfNewPDF();
         ASSERT_NE(pdfCreateNewPDFA(pdf, ""), 0);
@@ -271,7 +271,7 @@ TEST_F(Dynapdf, CloseFileThatCannotWriteReturns0AndLeavesNothingUnderTheName) {
         EXPECT_EQ(ergebnis, 0);
         EXPECT_EQ(grund, fall.grund) << std::strerror(grund);
         EXPECT_EQ(pdfHaveOpenDoc(pdf), 0);
-        EXPECT_EQ(ordner.inhalt(), vorher);
+        EXPECT_EQ(ordner.namen(), vorher);
         if (altvorhanden) {
             EXPECT_EQ(inhalt(ziel), "alt");
         }
@@ -282,23 +282,23 @@ TEST_F(Dynapdf, CloseFileThatCannotWriteReturns0AndLeavesNothingUnderTheName) {
 // Only the final name counts against the file-name limit (255 bytes): the file written first
 // has a short name of its own in the same folder.
 TEST_F(Dynapdf, CloseFileWritesANameOfTheFullLength) {
-    Ordner ordner;
+    Tempordner ordner;
     const std::string name = std::string(251, 'n') + ".pdf";
     const std::string ziel = ordner / name;
     seitemitschrift();
     ASSERT_NE(pdfOpenOutputFileA(pdf_, ziel.c_str()), 0);
     EXPECT_NE(pdfCloseFile(pdf_), 0) << std::strerror(errno);
-    EXPECT_EQ(ordner.inhalt(), std::set<std::string>{name});
+    EXPECT_EQ(ordner.namen(), std::set<std::string>{name});
 }
 
 TEST_F(Dynapdf, CloseFileReplacesAnOldFileWhole) {
-    Ordner ordner;
+    Tempordner ordner;
     const std::string ziel = ordner / "Beleg.pdf";
     std::ofstream(ziel) << std::string(100000, 'x');
     seitemitschrift();
     ASSERT_NE(pdfOpenOutputFileA(pdf_, ziel.c_str()), 0);
     EXPECT_NE(pdfCloseFile(pdf_), 0);
-    EXPECT_EQ(ordner.inhalt(), std::set<std::string>{"Beleg.pdf"});
+    EXPECT_EQ(ordner.namen(), std::set<std::string>{"Beleg.pdf"});
     const std::string pdf = inhalt(ziel);
     EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
     EXPECT_EQ(pdf.find("xxxx"), std::string::npos);
@@ -306,7 +306,7 @@ TEST_F(Dynapdf, CloseFileReplacesAnOldFileWhole) {
 }
 
 TEST_F(Dynapdf, DeletePDFDropsAnUnfinishedDocumentWithoutWritingIt) {
-    Ordner ordner;
+    Tempordner ordner;
     const std::string ziel = ordner / "Beleg.pdf";
     ASSERT_NE(pdfCreateNewPDFA(pdf_, ziel.c_str()), 0);
     ASSERT_NE(pdfAppend(pdf_), 0);
@@ -316,7 +316,7 @@ TEST_F(Dynapdf, DeletePDFDropsAnUnfinishedDocumentWithoutWritingIt) {
     ASSERT_NE(pdfAppend(pdf_), 0);
     EXPECT_NE(pdfDeletePDF(pdf_), 0);
     pdf_ = nullptr;
-    EXPECT_EQ(ordner.inhalt(), std::set<std::string>{});
+    EXPECT_EQ(ordner.namen(), std::set<std::string>{});
 }
 
 }  // namespace

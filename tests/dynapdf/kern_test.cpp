@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -13,8 +14,8 @@
 #include "platform/dynapdf/utf16.h"
 #include "platform/dynapdf/zeiger.h"
 #include "platform/dynapdf/zieldatei.h"
-#include "tests/dynapdf/dateigrenze.h"
-#include "tests/dynapdf/ordner.h"
+#include "tests/support/dateigrenze.h"
+#include "tests/support/ordner.h"
 
 namespace dynapdf {
 namespace {
@@ -133,10 +134,10 @@ TEST(Schreibeersetzend, TheTargetIsEitherTheWholeNewFileOrUntouched) {
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        tolvek::test::Ordner ordner;
+        tolvek::test::Tempordner ordner;
         const std::string ziel = ordner / fall.ziel;
         fall.vorbereitung(ziel);
-        const auto vorher = ordner.inhalt();
+        const auto vorher = ordner.namen();
         const std::string alt = inhalt(ziel);
 
         Datei quelle(std::tmpfile());
@@ -152,10 +153,10 @@ TEST(Schreibeersetzend, TheTargetIsEitherTheWholeNewFileOrUntouched) {
         EXPECT_EQ(ergebnis, fall.erfolg);
         if (fall.erfolg) {
             EXPECT_EQ(inhalt(ziel), neu);
-            EXPECT_EQ(ordner.inhalt(), std::set<std::string>{"Beleg.pdf"});
+            EXPECT_EQ(ordner.namen(), std::set<std::string>{"Beleg.pdf"});
         } else {
             EXPECT_EQ(inhalt(ziel), alt);
-            EXPECT_EQ(ordner.inhalt(), vorher);
+            EXPECT_EQ(ordner.namen(), vorher);
         }
     }
 }

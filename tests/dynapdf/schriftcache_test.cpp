@@ -11,12 +11,12 @@
 #include <string>
 
 #include "platform/dynapdf/schriftcache.h"
-#include "tests/dynapdf/ordner.h"
+#include "tests/support/ordner.h"
 
 namespace dynapdf {
 namespace {
 
-using tolvek::test::Ordner;
+using tolvek::test::Tempordner;
 namespace fs = std::filesystem;
 
 void schreibe(const std::string& pfad, const std::string& inhalt) {
@@ -49,7 +49,7 @@ std::string dateiaus(const Muster& m) {
 }
 
 TEST(Schriftcache, EinAndererProzessFindetDenTreffer) {
-    Ordner o;
+    Tempordner o;
     schreibe(o / "schrift.ttf", "font");
     fs::create_directory(o / "fonts");
     const Muster t = treffer(o / "schrift.ttf");
@@ -60,39 +60,39 @@ TEST(Schriftcache, EinAndererProzessFindetDenTreffer) {
     ASSERT_TRUE(m);
     EXPECT_TRUE(FcPatternEqual(m.get(), t.get()));
     EXPECT_FALSE(spaeter.finde("Courier"));
-    EXPECT_EQ(o.inhalt(), (std::set<std::string>{"cache", "fonts", "schrift.ttf"}));
+    EXPECT_EQ(o.namen(), (std::set<std::string>{"cache", "fonts", "schrift.ttf"}));
 }
 
 TEST(Schriftcache, VeraltetSobaldSichEtwasAendert) {
     struct Fall {
         const char* name;
-        std::function<void(const Ordner&)> aendere;
+        std::function<void(const Tempordner&)> aendere;
         std::string umgebung = "A=1;";
     };
     const Fall faelle[] = {
-        {"nothing changed", [](const Ordner&) {}},
-        {"font folder changed", [](const Ordner& o) { beruehre(o / "fonts"); }},
-        {"font file replaced", [](const Ordner& o) { beruehre(o / "schrift.ttf"); }},
-        {"font file removed", [](const Ordner& o) { fs::remove(o / "schrift.ttf"); }},
+        {"nothing changed", [](const Tempordner&) {}},
+        {"font folder changed", [](const Tempordner& o) { beruehre(o / "fonts"); }},
+        {"font file replaced", [](const Tempordner& o) { beruehre(o / "schrift.ttf"); }},
+        {"font file removed", [](const Tempordner& o) { fs::remove(o / "schrift.ttf"); }},
         {"missing configuration created",
-         [](const Ordner& o) { schreibe(o / "fonts.conf", "<fontconfig/>"); }},
-        {"other environment", [](const Ordner&) {}, "A=2;"},
+         [](const Tempordner& o) { schreibe(o / "fonts.conf", "<fontconfig/>"); }},
+        {"other environment", [](const Tempordner&) {}, "A=2;"},
         {"cache cut short",
-         [](const Ordner& o) {
+         [](const Tempordner& o) {
              fs::resize_file(o / "schriften", fs::file_size(o / "schriften") / 2);
          }},
-        {"cache of another kind", [](const Ordner& o) { schreibe(o / "schriften", "x\n"); }},
+        {"cache of another kind", [](const Tempordner& o) { schreibe(o / "schriften", "x\n"); }},
         {"cache is a FIFO",
-         [](const Ordner& o) {
+         [](const Tempordner& o) {
              fs::remove(o / "schriften");
              ASSERT_EQ(mkfifo((o / "schriften").c_str(), 0600), 0);
          }},
         {"cache far too large",
-         [](const Ordner& o) { fs::resize_file(o / "schriften", 64 << 20); }},
+         [](const Tempordner& o) { fs::resize_file(o / "schriften", 64 << 20); }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        Ordner o;
+        Tempordner o;
         schreibe(o / "schrift.ttf", "font");
         fs::create_directory(o / "fonts");
         const Muster t = treffer(o / "schrift.ttf");
@@ -107,7 +107,7 @@ TEST(Schriftcache, VeraltetSobaldSichEtwasAendert) {
 
 // A stale cache is replaced by the next match, and holds again from then on.
 TEST(Schriftcache, NeuerTrefferErsetztDenVeraltetenCache) {
-    Ordner o;
+    Tempordner o;
     schreibe(o / "alt.ttf", "font");
     schreibe(o / "neu.ttf", "font");
     fs::create_directory(o / "fonts");
@@ -127,7 +127,7 @@ TEST(Schriftcache, NeuerTrefferErsetztDenVeraltetenCache) {
 
 // Without a place for the file, or for names it cannot hold, nothing is kept and nothing fails.
 TEST(Schriftcache, NichtsZuBehalten) {
-    Ordner o;
+    Tempordner o;
     schreibe(o / "schrift.ttf", "font");
     const Muster t = treffer(o / "schrift.ttf");
     Schriftcache ohne("", "");

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "output/tpdf.h"
-#include "tests/dynapdf/ordner.h"
-#include "tests/dynapdf/pdflesen.h"
+#include "tests/support/ordner.h"
+#include "tests/support/pdflesen.h"
 
 namespace tolvek {
 namespace {
 
-using test::Ordner;
+using test::Tempordner;
 
 constexpr double kToleranz = 0.5;  // points
 
@@ -45,7 +45,7 @@ TEST(TPDFMitDynapdf, TwoPagesStandWhereTheyWereWrittenInTheEmbeddedArialSubstitu
         {2, regel16, regel, 0, -2 + 20, 8},
     };
 
-    Ordner ordner;
+    Tempordner ordner;
     const std::string datei = ordner / "Beleg-4711.pdf";
     auto pdf = TPDF::Create("dynapdf.dll");
     EXPECT_FALSE(pdf->HaveOpenDoc());
@@ -67,7 +67,7 @@ TEST(TPDFMitDynapdf, TwoPagesStandWhereTheyWereWrittenInTheEmbeddedArialSubstitu
     EXPECT_TRUE(pdf->CloseFile());
     EXPECT_FALSE(pdf->HaveOpenDoc());
 
-    const test::Pdf gelesen = test::lies(datei);
+    const test::Pdf gelesen = test::liespdf(datei);
     ASSERT_TRUE(gelesen.geladen);
     EXPECT_EQ(gelesen.meldungen, std::vector<std::string>{});
     ASSERT_EQ(gelesen.seiten.size(), 2u);
@@ -106,7 +106,7 @@ TEST(TPDFMitDynapdf, TwoPagesStandWhereTheyWereWrittenInTheEmbeddedArialSubstitu
 // A text of millions of characters (a file can hold one) is placed in pieces and only as far as
 // the page reaches; the page shows the same as for a text that merely runs over its edge.
 TEST(TPDFMitDynapdf, AVeryLongTextShowsAsOneThatRunsOverTheEdge) {
-    Ordner ordner;
+    Tempordner ordner;
     const std::string datei = ordner / "lang.pdf";
     auto pdf = TPDF::Create("dynapdf.dll");
     beginne(*pdf);
@@ -118,7 +118,7 @@ TEST(TPDFMitDynapdf, AVeryLongTextShowsAsOneThatRunsOverTheEdge) {
     EXPECT_TRUE(pdf->OpenOutputFile(datei));
     EXPECT_TRUE(pdf->CloseFile());
 
-    const test::Pdf gelesen = test::lies(datei);
+    const test::Pdf gelesen = test::liespdf(datei);
     ASSERT_EQ(gelesen.seiten.size(), 1u);
     const std::vector<test::Wort>& w = gelesen.seiten[0].woerter;
     ASSERT_EQ(w.size(), 3u);
@@ -129,7 +129,7 @@ TEST(TPDFMitDynapdf, AVeryLongTextShowsAsOneThatRunsOverTheEdge) {
 }
 
 TEST(TPDFMitDynapdf, CloseFileIntoAMissingFolderFailsCreatesNothingAndClosesTheDocument) {
-    Ordner ordner;
+    Tempordner ordner;
     auto pdf = TPDF::Create("dynapdf.dll");
     beginne(*pdf);
     pdf->SetFont(u"Arial", 1280, 8, true, 2);
@@ -138,7 +138,7 @@ TEST(TPDFMitDynapdf, CloseFileIntoAMissingFolderFailsCreatesNothingAndClosesTheD
     EXPECT_TRUE(pdf->OpenOutputFile(ordner / "fehlt/Beleg-1.pdf"));
     EXPECT_FALSE(pdf->CloseFile());
     EXPECT_FALSE(pdf->HaveOpenDoc());
-    EXPECT_EQ(ordner.inhalt(), std::set<std::string>{});
+    EXPECT_EQ(ordner.namen(), std::set<std::string>{});
 
     // The instance goes on: the next run starts a fresh document and can write it.
     beginne(*pdf);
@@ -146,8 +146,8 @@ TEST(TPDFMitDynapdf, CloseFileIntoAMissingFolderFailsCreatesNothingAndClosesTheD
     pdf->EndPage();
     EXPECT_TRUE(pdf->OpenOutputFile(ordner / "Beleg-1.pdf"));
     EXPECT_TRUE(pdf->CloseFile());
-    EXPECT_EQ(ordner.inhalt(), std::set<std::string>{"Beleg-1.pdf"});
-    EXPECT_EQ(test::lies(ordner / "Beleg-1.pdf").seiten.size(), 1u);
+    EXPECT_EQ(ordner.namen(), std::set<std::string>{"Beleg-1.pdf"});
+    EXPECT_EQ(test::liespdf(ordner / "Beleg-1.pdf").seiten.size(), 1u);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "rechnungen.h"
+#include "tests/support/rechnungen.h"
 #include "text/fehler.h"
 
 namespace tolvek::test {

@@ -12,7 +12,7 @@
 #include "layout/belegart.h"
 #include "layout/renderlauf.h"
 #include "layout/umwandlung.h"
-#include "rechnungen.h"
+#include "tests/support/rechnungen.h"
 #include "text/fehler.h"
 
 namespace tolvek::test {

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "rechnungen.h"
+#include "tests/support/golden.h"
+#include "tests/support/rechnungen.h"
 
 namespace tolvek::test {
 namespace {
@@ -41,6 +42,8 @@ TEST(Gutschrift, WieDieRechnungMitEigenemTitel) {
         erwartet.push_back(z);
     }
     EXPECT_EQ(sichtbar(gutschrift), erwartet);
+    // And the credit note's two pages as a whole, so a shift both kinds share is seen too.
+    EXPECT_TRUE(stimmtmitgolden("layout/gutschrift-zweiseitig.placements", gutschrift.protokoll()));
 
     EXPECT_EQ(finde(gutschrift, "Gutschrift  GS-9").seite, 1);
     EXPECT_EQ(finde(gutschrift, "Gutschrift GS-9").seite, 2);

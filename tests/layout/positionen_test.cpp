@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "rechnungen.h"
+#include "tests/support/golden.h"
+#include "tests/support/rechnungen.h"
 
 namespace tolvek::test {
 namespace {
@@ -113,6 +114,8 @@ TEST(Positionen, FolgeseitenkopfUndFusszeile) {
     }
     EXPECT_EQ(fuss1.size(), 9U);
     EXPECT_EQ(fuss1, fuss2);
+    // The whole run: the first page's table up to the switch, the second page to the totals.
+    EXPECT_TRUE(stimmtmitgolden("layout/siebzehn-posten.placements", a.protokoll()));
 }
 
 // Names are cut every 45 bytes into rows at x 50; the cut counts bytes, not characters.

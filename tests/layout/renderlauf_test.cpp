@@ -9,7 +9,7 @@
 #include "layout/belegvergabe.h"
 #include "layout/renderlauf.h"
 #include "layout/steuersatz.h"
-#include "rechnungen.h"
+#include "tests/support/rechnungen.h"
 #include "text/fehler.h"
 
 namespace tolvek::test {

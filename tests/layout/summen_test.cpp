@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "layout/renderzustand.h"
-#include "rechnungen.h"
+#include "tests/support/rechnungen.h"
 
 namespace tolvek::test {
 namespace {
@@ -163,7 +163,7 @@ TEST(Summen, GrenzeDesPlatzes) {
         SCOPED_TRACE("ypos " + std::to_string(y));
         Aufzeichnung a;
         Hauptfelder felder;
-        felder.dateiname = fixture("voll.xml");
+        felder.dateiname = fixture("invoices/voll.xml");
         felder.blocknr = 4;
         felder.wertnr = 1;
         Renderzustand z(felder, a, false);

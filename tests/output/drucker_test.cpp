@@ -14,8 +14,8 @@
 
 #include "layout/renderlauf.h"
 #include "output/druckerausgabe.h"
-#include "pdfpruefung.h"
-#include "tests/layout/rechnungen.h"
+#include "tests/support/pdfpruefung.h"
+#include "tests/support/rechnungen.h"
 #include "text/fehler.h"
 
 namespace tolvek::test {
@@ -90,7 +90,7 @@ TEST(Drucker, PositionenBeiJederAufloesung) {
         EXPECT_FALSE(ausgabe.jobaktiv());
         EXPECT_EQ(felder.dateiname, rechnung);  // no PDF name for printer output
 
-        const Pdf pdf = lies(datei);
+        const Pdf pdf = liespdf(datei);
         ASSERT_TRUE(pdf.geladen);
         ASSERT_EQ(pdf.seiten.size(), 2U);  // one page feed for 17 items
         // The family set on every placement: "Arial" resolves to Liberation Sans.
@@ -117,7 +117,7 @@ TEST(Drucker, EinzelnePlatzierung) {
             EXPECT_EQ(ausgabe.abschliessen(""), "");
             EXPECT_FALSE(ausgabe.jobaktiv());
         }
-        const Pdf pdf = lies(datei);
+        const Pdf pdf = liespdf(datei);
         ASSERT_EQ(pdf.seiten.size(), 1U);
         ASSERT_EQ(pdf.seiten[0].woerter.size(), 1U);
         const double px = dpi == 600 ? 2760 : 1380;
@@ -146,7 +146,7 @@ TEST(Drucker, FehlgeschlagenerLaufBrichtAb) {
     drucker.setOutputFileName(QString::fromStdString(datei));
     const Text gut = schreibe(ordner, "g.xml", Rechnung::mitposten(1).xml());
     EXPECT_EQ(rendere(felder, gut, false, ausgabe), "");
-    const Pdf pdf = lies(datei);
+    const Pdf pdf = liespdf(datei);
     ASSERT_EQ(pdf.seiten.size(), 1U);
     EXPECT_EQ(zaehle(pdf, 1, "3"), 0);  // the failed invoice's third item is not there
     EXPECT_EQ(zaehle(pdf, 1, "Nettosumme"), 1);

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "programmlauf.h"
-#include "tests/layout/rechnungen.h"
+#include "tests/support/programmlauf.h"
+#include "tests/support/rechnungen.h"
 
 namespace tolvek::test {
 namespace {
@@ -125,14 +125,14 @@ TEST(Feindlich, EingabenDieKeinPlatzSind) {
         if (datei.empty()) {
             continue;
         }
-        const std::string vorher = fs::is_regular_file(datei) ? inhalt(datei) : std::string();
+        const std::string vorher = fs::is_regular_file(datei) ? lies(datei) : std::string();
         const Programmlauf e = rendere(datei, ordner);
         EXPECT_EQ(e.status, f.status) << e.fehler;
         EXPECT_EQ(e.aus, ersetze(f.aus, ordner, datei));
         EXPECT_EQ(e.fehler, ersetze(f.fehler, ordner, datei));
         // The input is never touched, whatever the run wrote.
         if (fs::is_regular_file(datei)) {
-            EXPECT_TRUE(inhalt(datei) == vorher);
+            EXPECT_TRUE(lies(datei) == vorher);
         }
         // A failed run leaves nothing behind, no PDF and no temporary file.
         if (f.status != 0) {

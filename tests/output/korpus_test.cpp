@@ -8,8 +8,6 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -18,8 +16,9 @@
 
 #include "layout/renderlauf.h"
 #include "output/pdfausgabe.h"
-#include "pdfpruefung.h"
-#include "tests/layout/rechnungen.h"
+#include "tests/support/golden.h"
+#include "tests/support/pdfpruefung.h"
+#include "tests/support/rechnungen.h"
 #include "text/fehler.h"
 
 namespace tolvek::test {
@@ -27,17 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<fs::path> korpus() {
-    std::vector<fs::path> dateien;
-    if (fs::is_directory(TOLVEK_CORPUS_DIR)) {
-        for (const auto& e : fs::directory_iterator(TOLVEK_CORPUS_DIR)) {
-            if (e.path().extension() == ".xml") {
-                dateien.push_back(e.path());
-            }
-        }
-    }
-    std::sort(dateien.begin(), dateien.end());
-    return dateien;
+std::vector<std::string> korpus() {
+    return xmldateien(TOLVEK_CORPUS_DIR);
 }
 
 bool beschriftung(const Platzierung& p) {
@@ -61,51 +51,53 @@ bool beschriftung(const Platzierung& p) {
     return texte.count(p.text) > 0;
 }
 
+// Renders one sample into the folder as the programs do and returns the outcome as the table
+// writes it: "PDF, 1 Seite", "PDF, N Seiten" or "Fehler: " and the exact message.
+std::string ausgang(const std::string& quelle, const std::string& ordner,
+                    std::unique_ptr<TPDF>& pdf) {
+    const std::string datei = ordner + "/" + fs::path(quelle).filename().string();
+    fs::copy_file(quelle, datei, fs::copy_options::overwrite_existing);
+    try {
+        PdfAusgabe ausgabe(pdf);
+        Hauptfelder felder;
+        const Text pfad = rendere(felder, datei, false, ausgabe);
+        EXPECT_TRUE(fs::exists(pfad));
+        EXPECT_EQ(fs::path(pfad).parent_path(), fs::path(ordner));
+        const Pdf gelesen = liespdf(pfad);
+        EXPECT_TRUE(gelesen.geladen);
+        const Aufzeichnung erwartet = rendereaufzeichnung(datei);
+        EXPECT_EQ(static_cast<int>(gelesen.seiten.size()), erwartet.seiten());
+        // Values are placed unmeasured and may run into the next column, where poppler
+        // joins them with their neighbour; the layout's own labels and rules never do.
+        EXPECT_GE(pruefepositionen(erwartet, gelesen, 0.5, beschriftung), 15);
+        fs::remove(pfad);
+        const std::size_t seiten = gelesen.seiten.size();
+        return "PDF, " + std::to_string(seiten) + (seiten == 1 ? " Seite" : " Seiten");
+    } catch (const std::exception& e) {
+        EXPECT_FALSE(pdf) << "the failed run's document was not dropped";
+        return std::string("Fehler: ") + e.what();
+    }
+}
+
+// Every public sample, UBL and CII, against the table of what it gives: a PDF of its page
+// count or the exact error. Any change of outcome fails, also one that made every sample an
+// error. TOLVEK_GOLDEN_NEU=1 rewrites the table.
 TEST(Korpus, JedeRechnungWirdPdfOderBekannterFehler) {
-    const std::vector<fs::path> dateien = korpus();
-    if (dateien.empty()) {
-        FAIL() << "no sample e-invoices in " << TOLVEK_CORPUS_DIR;
-    }
-    const std::string ordner = scratchordner();
+    const std::vector<std::string> ubl = korpus();
+    const std::vector<std::string> cii = xmldateien(TOLVEK_CII_CORPUS);
+    ASSERT_FALSE(ubl.empty()) << "no sample e-invoices in " << TOLVEK_CORPUS_DIR;
+    ASSERT_FALSE(cii.empty()) << "no CII samples in " << TOLVEK_CII_CORPUS;
     std::unique_ptr<TPDF> pdf;  // one library instance for all, as in the programs
-    std::map<std::string, std::vector<std::string>> fehler;
-    int pdfs = 0;
-    for (const fs::path& quelle : dateien) {
-        const std::string name = quelle.filename().string();
-        SCOPED_TRACE(name);
-        const std::string datei = ordner + "/" + name;
-        fs::copy_file(quelle, datei, fs::copy_options::overwrite_existing);
-        try {
-            PdfAusgabe ausgabe(pdf);
-            Hauptfelder felder;
-            const Text pfad = rendere(felder, datei, false, ausgabe);
-            ASSERT_TRUE(fs::exists(pfad));
-            EXPECT_EQ(fs::path(pfad).parent_path(), fs::path(ordner));
-            const Pdf gelesen = lies(pfad);
-            ASSERT_TRUE(gelesen.geladen);
-            const Aufzeichnung erwartet = rendereaufzeichnung(datei);
-            EXPECT_EQ(static_cast<int>(gelesen.seiten.size()), erwartet.seiten());
-            // Values are placed unmeasured and may run into the next column, where poppler
-            // joins them with their neighbour; the layout's own labels and rules never do.
-            EXPECT_GE(pruefepositionen(erwartet, gelesen, 0.5, beschriftung), 15);
-            fs::remove(pfad);
-            ++pdfs;
-        } catch (const EConvertError& e) {
-            // An amount of a summed item that is no number; nothing may have been written.
-            fehler[e.what()].push_back(name);
-            EXPECT_FALSE(pdf) << "the failed run's document was not dropped";
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << "unexpected error: " << e.what();
+    std::string tabelle;
+    for (const auto& [art, dateien] : {std::pair{"ubl", &ubl}, std::pair{"cii", &cii}}) {
+        for (const std::string& quelle : *dateien) {
+            const std::string name = std::string(art) + "/" + fs::path(quelle).filename().string();
+            SCOPED_TRACE(name);
+            // A folder per sample: a CII run leaves its converted UBL file beside the PDF.
+            tabelle += name + "\t" + ausgang(quelle, scratchordner(), pdf) + "\n";
         }
     }
-    for (const auto& [meldung, namen] : fehler) {
-        std::string liste;
-        for (const std::string& n : namen) {
-            liste += " " + n;
-        }
-        std::cout << "[ corpus   ] " << meldung << ":" << liste << "\n";
-    }
-    std::cout << "[ corpus   ] " << pdfs << " of " << dateien.size() << " rendered to PDF\n";
+    EXPECT_TRUE(stimmtmitgolden("korpus/ausgang.tsv", tabelle));
 }
 
 // Every sample reads and prints the same whatever the regional setting: the document is German.
@@ -119,15 +111,15 @@ TEST(Korpus, GleichUnterJedemLocale) {
             continue;
         }
         geprueft.push_back(name);
-        for (const fs::path& datei : korpus()) {
-            SCOPED_TRACE(std::string(name) + " " + datei.filename().string());
+        for (const std::string& datei : korpus()) {
+            SCOPED_TRACE(std::string(name) + " " + fs::path(datei).filename().string());
             std::vector<std::string> zeilen;
             try {
-                zeilen = sichtbar(rendereaufzeichnung(datei.string()));
+                zeilen = sichtbar(rendereaufzeichnung(datei));
             } catch (const std::exception& e) {
                 zeilen = {e.what()};
             }
-            auto [eintrag, neu] = deutsch.try_emplace(datei.string(), zeilen);
+            auto [eintrag, neu] = deutsch.try_emplace(datei, zeilen);
             if (!neu) {
                 EXPECT_EQ(zeilen, eintrag->second);
             }
@@ -136,11 +128,6 @@ TEST(Korpus, GleichUnterJedemLocale) {
     setlocale(LC_ALL, vorher.c_str());
     // de_DE and en_US are made by the install script; C.UTF-8 and C come with the C library.
     EXPECT_GE(geprueft.size(), 3U);
-}
-
-std::string ganzedatei(const fs::path& pfad) {
-    std::ifstream ein(pfad, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(ein), {});
 }
 
 // A number as the file writes it, read without any locale.
@@ -167,9 +154,9 @@ TEST(Korpus, SteuerzeilenWieAusgewiesen) {
     const std::regex mwst(R"(<cbc:TaxAmount currencyID="EUR">([^<]*)</cbc:TaxAmount>)");
     const std::regex satz(R"(<cbc:Percent>([^<]*)</cbc:Percent>)");
     int mitaufschluesselung = 0;
-    for (const fs::path& datei : korpus()) {
-        SCOPED_TRACE(datei.filename().string());
-        const std::string xml = ganzedatei(datei);
+    for (const std::string& datei : korpus()) {
+        SCOPED_TRACE(fs::path(datei).filename().string());
+        const std::string xml = lies(datei);
         std::map<double, std::pair<double, double>, std::greater<>> gruppen;
         for (auto t = std::sregex_iterator(xml.begin(), xml.end(), teilsumme);
              t != std::sregex_iterator(); ++t) {
@@ -208,7 +195,7 @@ TEST(Korpus, SteuerzeilenWieAusgewiesen) {
 
         std::vector<std::string> gezeigt;
         bool drin = false;
-        for (const std::string& z : summenzeilen(rendereaufzeichnung(datei.string()))) {
+        for (const std::string& z : summenzeilen(rendereaufzeichnung(datei))) {
             if (z.rfind("Bruttosumme=", 0) == 0) {
                 break;
             }

@@ -12,9 +12,9 @@
 
 #include "layout/renderlauf.h"
 #include "output/pdfausgabe.h"
-#include "pdfpruefung.h"
-#include "programmlauf.h"
-#include "tests/layout/rechnungen.h"
+#include "tests/support/pdfpruefung.h"
+#include "tests/support/programmlauf.h"
+#include "tests/support/rechnungen.h"
 #include "text/fehler.h"
 
 namespace tolvek::test {
@@ -31,7 +31,7 @@ Lauf render(const std::vector<std::string>& argumente, const std::string& ordner
 // Copies a fixture into the folder (the PDF lands beside the e-invoice).
 std::string kopie(const std::string& fixturename, const std::string& ordner) {
     const std::string ziel = ordner + "/" + fixturename;
-    fs::copy_file(fixture(fixturename), ziel, fs::copy_options::overwrite_existing);
+    fs::copy_file(fixture("invoices/" + fixturename), ziel, fs::copy_options::overwrite_existing);
     return ziel;
 }
 
@@ -47,7 +47,7 @@ TEST(TolvekRender, FixturesStehenWoSieHingehoeren) {
         EXPECT_EQ(lauf.aus, pdfpfad + "\n");
         EXPECT_EQ(fs::path(pdfpfad).parent_path(), fs::path(ordner));
 
-        const Pdf pdf = lies(pdfpfad);
+        const Pdf pdf = liespdf(pdfpfad);
         ASSERT_TRUE(pdf.geladen);
         EXPECT_EQ(pdf.meldungen, std::vector<std::string>{});
         EXPECT_EQ(pdf.seiten.size(), 1U);
@@ -70,7 +70,7 @@ TEST(TolvekRender, MehrereSeiten) {
     const std::string datei = schreibe(ordner, "r.xml", r.xml());
     const Lauf lauf = render({"--langtext", datei}, ordner);
     ASSERT_EQ(lauf.status, 0) << lauf.fehler;
-    const Pdf pdf = lies(ordner + "/Beleg-R-1.pdf");
+    const Pdf pdf = liespdf(ordner + "/Beleg-R-1.pdf");
     ASSERT_EQ(pdf.seiten.size(), 3U);
     const Aufzeichnung erwartet = rendereaufzeichnung(datei, true);
     pruefepositionen(erwartet, pdf);
@@ -119,8 +119,8 @@ TEST(TolvekRender, DateinameOhneOrdner) {
     kopie("karg.xml", ordner);
     const std::string befehl =
         "cd " + zitiert(ordner) + " && " + zitiert(TOLVEK_RENDER) + " karg.xml >stdout 2>stderr";
-    ASSERT_EQ(std::system(befehl.c_str()), 0) << inhalt(ordner + "/stderr");
-    EXPECT_EQ(inhalt(ordner + "/stdout"), ordner + "/Beleg-K-1.pdf\n");
+    ASSERT_EQ(std::system(befehl.c_str()), 0) << lies(ordner + "/stderr");
+    EXPECT_EQ(lies(ordner + "/stdout"), ordner + "/Beleg-K-1.pdf\n");
     EXPECT_TRUE(fs::exists(ordner + "/Beleg-K-1.pdf"));
 }
 
@@ -156,7 +156,7 @@ TEST(TolvekRender, FehlerUndWeiter) {
                                ": '1,234,56' ist kein g\xC3\xBCltiger Gleitkommawert\n");
     EXPECT_FALSE(fs::exists(ordner + "/Beleg-KAPUTT.pdf"));
     // The failed invoice's pages did not go into the next file.
-    const Pdf pdf = lies(ordner + "/Beleg-RE_2024_001.pdf");
+    const Pdf pdf = liespdf(ordner + "/Beleg-RE_2024_001.pdf");
     ASSERT_EQ(pdf.seiten.size(), 1U);
     EXPECT_EQ(zaehle(pdf, 1, "KAPUTT"), 0);
     EXPECT_EQ(zaehle(pdf, 1, "RE/2024/001"), 2);  // the number row and the title
@@ -183,7 +183,7 @@ TEST(TolvekRender, GleicheNummerInEinemAufruf) {
         EXPECT_EQ(lauf.aus, pdfs[0] + "\n" + pdfs[1] + "\n" + pdfs[2] + "\n");
         const char* lieferanten[] = {"a", "b", "c"};
         for (std::size_t i = 0; i < pdfs.size(); ++i) {
-            const Pdf pdf = lies(pdfs[i]);
+            const Pdf pdf = liespdf(pdfs[i]);
             ASSERT_TRUE(pdf.geladen) << pdfs[i];
             EXPECT_EQ(zaehle(pdf, 1, lieferanten[i]), 1) << pdfs[i];
         }
@@ -240,7 +240,7 @@ TEST(TolvekRender, NebeneinanderWieNacheinander) {
         std::string aus;
         for (const auto& [pdf, quelle] : pdfs) {
             aus += ordner + "/" + pdf + "\n";
-            const Pdf gelesen = lies(ordner + "/" + pdf);
+            const Pdf gelesen = liespdf(ordner + "/" + pdf);
             ASSERT_TRUE(gelesen.geladen) << pdf;
             EXPECT_EQ(zaehle(gelesen, 1, quelle), 1) << pdf;
         }
@@ -274,7 +274,7 @@ std::string schriftdatei(const char* familie) {
 // The font names a PDF embeds ("/BaseFont /ABCDEF+LiberationSans" gives "LiberationSans").
 std::vector<std::string> schriftnamen(const std::string& pdf) {
     std::vector<std::string> namen;
-    const std::string text = inhalt(pdf);
+    const std::string text = lies(pdf);
     for (std::size_t p = text.find("/BaseFont /"); p != std::string::npos;
          p = text.find("/BaseFont /", p + 1)) {
         std::size_t anfang = p + 11;
@@ -301,10 +301,10 @@ TEST(TolvekRender, SchriftcacheFolgtDenSchriften) {
     };
 
     ASSERT_EQ(lauf().status, 0);
-    const std::string ohnecache = inhalt(pdf);
+    const std::string ohnecache = lies(pdf);
     const std::vector<std::string> gewohnt = schriftnamen(pdf);
     ASSERT_FALSE(gewohnt.empty());
-    std::string eintraege = inhalt(cache);
+    std::string eintraege = lies(cache);
     ASSERT_NE(eintraege.find("\nf Arial\t"), std::string::npos) << eintraege;
     ASSERT_EQ(lauf().status, 0);
     // Only the creation time may differ between the two documents.
@@ -317,7 +317,7 @@ TEST(TolvekRender, SchriftcacheFolgtDenSchriften) {
         }
         return s;
     };
-    EXPECT_EQ(ohnedatum(inhalt(pdf)), ohnedatum(ohnecache));
+    EXPECT_EQ(ohnedatum(lies(pdf)), ohnedatum(ohnecache));
 
     // Another face, as if fonts had changed and the cache had matched it.
     const std::string andere = schriftdatei("serif");
@@ -348,7 +348,7 @@ TEST(TolvekRender, SchriftcacheFolgtDenSchriften) {
     ASSERT_EQ(utimes(kopiert.c_str(), zeiten), 0);
     ASSERT_EQ(lauf().status, 0);
     EXPECT_EQ(schriftnamen(pdf), gewohnt);
-    EXPECT_EQ(inhalt(cache).find(kopiert), std::string::npos);
+    EXPECT_EQ(lies(cache).find(kopiert), std::string::npos);
 }
 
 // A PDF the library could not write is a failure with the path in the message. A folder
@@ -399,7 +399,7 @@ TEST(PdfRender, FehlgeschlagenerLaufHinterlaesstNichts) {
     const Text pfad = rendere(felder, gut, false, ausgabe);
     EXPECT_EQ(pfad, ordner + "/Beleg-RE-4711.pdf");
     EXPECT_EQ(felder.dateiname, "Beleg-RE-4711.pdf");
-    const Pdf gelesen = lies(pfad);
+    const Pdf gelesen = liespdf(pfad);
     ASSERT_EQ(gelesen.seiten.size(), 1U);
     EXPECT_EQ(zaehle(gelesen, 1, "KAPUTT"), 0);
     pruefepositionen(rendereaufzeichnung(gut), gelesen);

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "cii/ciizuubl.h"
-#include "pdfpruefung.h"
-#include "programmlauf.h"
-#include "tests/layout/rechnungen.h"
+#include "tests/support/pdfpruefung.h"
+#include "tests/support/programmlauf.h"
+#include "tests/support/rechnungen.h"
 
 namespace tolvek::test {
 namespace {
@@ -80,14 +80,14 @@ TEST(TolvekRenderUbl, JedeCiiRechnungMitIhremUbl) {
         EXPECT_EQ(ubl, pdf.substr(0, pdf.size() - 4) + ".ubl.xml");
         EXPECT_EQ(fs::path(pdf).parent_path(), fs::path(ordner));
         nummeriert += pdf.find(" (2).pdf") != std::string::npos ? 1 : 0;
-        EXPECT_EQ(inhalt(ubl), cii::ciizuubl(inhalt(dateien[i])));
-        const Pdf gelesenespdf = lies(pdf);
+        EXPECT_EQ(lies(ubl), cii::ciizuubl(lies(dateien[i])));
+        const Pdf gelesenespdf = liespdf(pdf);
         ASSERT_TRUE(gelesenespdf.geladen);
         EXPECT_GE(gelesenespdf.seiten.size(), 1U);
     }
     EXPECT_GT(nummeriert, 0);  // the samples share numbers
     EXPECT_EQ(e.zeilen.back(), ordner + "/Beleg-GS-2025-007.ubl.xml");
-    EXPECT_EQ(zaehle(lies(ordner + "/Beleg-GS-2025-007.pdf"), 1, "Gutschrift"), 1);
+    EXPECT_EQ(zaehle(liespdf(ordner + "/Beleg-GS-2025-007.pdf"), 1, "Gutschrift"), 1);
 
     // A later call updates its files, as it does the PDFs.
     const Ergebnis wieder = tolvekrender({"--ubl", dateien.back()}, ordner);
@@ -117,12 +117,12 @@ TEST(TolvekRenderUbl, NieUeberDieEingabe) {
     const std::string ordner = scratchordner();
     const std::string cii = ordner + "/Beleg-GS-2025-007.ubl.xml";
     fs::copy_file(TOLVEK_CII_FIXTURES "/gutschrift.xml", cii);
-    const std::string vorher = inhalt(cii);
+    const std::string vorher = lies(cii);
     const Ergebnis e = tolvekrender({"--ubl", cii}, ordner);
     EXPECT_EQ(e.status, 1);
     EXPECT_EQ(e.fehler,
               cii + ": Die UBL-Datei w\xC3\xBCrde die E-Rechnung selbst ersetzen: " + cii + "\n");
-    EXPECT_EQ(inhalt(cii), vorher);
+    EXPECT_EQ(lies(cii), vorher);
     EXPECT_EQ(ubldateien(ordner), std::vector<std::string>{"Beleg-GS-2025-007.ubl.xml"});
 }
 

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "testdateien.h"
+#include "tests/support/dateien.h"
+#include "tests/support/ordner.h"
 #include "text/blocksuche.h"
 #include "text/fehler.h"
 
@@ -197,22 +198,23 @@ TEST(Blocksuche, LineEndsAndMinified) {
     const std::vector<Text> zeilen = {"    <cbc:ID>1</cbc:ID>  ", "    <cbc:ID>2</cbc:ID>  ", ""};
     for (const char* name : {"zeilen_crlf.xml", "zeilen_cr.xml", "zeilen_lf.xml"}) {
         SCOPED_TRACE(name);
-        pruefebloecke(fixture(name), "cbc:ID", "cbc:ID", ids);
-        pruefebloecke(fixture(name), "cac:InvoiceLine", "cac:InvoiceLine", zeilen);
+        pruefebloecke(fixture(std::string("text/") + name), "cbc:ID", "cbc:ID", ids);
+        pruefebloecke(fixture(std::string("text/") + name), "cac:InvoiceLine", "cac:InvoiceLine",
+                      zeilen);
         pruefebloecke(
-            fixture(name), "ubl:Invoice", "ubl:Invoice",
+            fixture(std::string("text/") + name), "ubl:Invoice", "ubl:Invoice",
             {"  <cbc:ID>R-1</cbc:ID>  <cac:InvoiceLine>" + zeilen[0] +
                  "</cac:InvoiceLine>  <cac:InvoiceLine>" + zeilen[1] + "</cac:InvoiceLine>",
              ""});
     }
     SCOPED_TRACE("minified");
-    pruefebloecke(fixture("minified.xml"), "cbc:ID", "cbc:ID", ids);
-    pruefebloecke(fixture("minified.xml"), "cac:InvoiceLine", "cac:InvoiceLine",
+    pruefebloecke(fixture("text/minified.xml"), "cbc:ID", "cbc:ID", ids);
+    pruefebloecke(fixture("text/minified.xml"), "cac:InvoiceLine", "cac:InvoiceLine",
                   {"<cbc:ID>1</cbc:ID>", "<cbc:ID>2</cbc:ID>", ""});
 }
 
 TEST(Blocksuche, Comments) {
-    const std::string pfad = fixture("kommentare.xml");
+    const std::string pfad = fixture("text/kommentare.xml");
     pruefebloecke(pfad, "cbc:ID", "cbc:ID", {"R-2", "1", "2", ""});
     pruefebloecke(pfad, "cbc:Note", "cbc:Note", {"Hallo Welt", "x", ""});
     pruefebloecke(
@@ -221,14 +223,14 @@ TEST(Blocksuche, Comments) {
 }
 
 TEST(Blocksuche, CtrlZNulAndUtf16) {
-    pruefebloecke(fixture("ctrlz.xml"), "cbc:ID", "cbc:ID", {"1", ""});
-    pruefebloecke(fixture("ctrlz.xml"), "cbc:Note", "cbc:Note", {"vor", ""});
-    pruefebloecke(fixture("nul.xml"), "cbc:Note", "cbc:Note", {"a\0b"s, ""});
-    pruefebloecke(fixture("nul.xml"), "cbc:ID", "cbc:ID", {"7", ""});
+    pruefebloecke(fixture("text/ctrlz.xml"), "cbc:ID", "cbc:ID", {"1", ""});
+    pruefebloecke(fixture("text/ctrlz.xml"), "cbc:Note", "cbc:Note", {"vor", ""});
+    pruefebloecke(fixture("text/nul.xml"), "cbc:Note", "cbc:Note", {"a\0b"s, ""});
+    pruefebloecke(fixture("text/nul.xml"), "cbc:ID", "cbc:ID", {"7", ""});
     // No tag text matches UTF-16 bytes.
     for (const char* tag : {"cbc:ID", "cac:InvoiceLine", "ubl:Invoice"}) {
         SCOPED_TRACE(tag);
-        pruefebloecke(fixture("utf16.xml"), tag, tag, {"", ""});
+        pruefebloecke(fixture("text/utf16.xml"), tag, tag, {"", ""});
     }
 }
 
@@ -255,7 +257,7 @@ TEST(Blocksuche, FileErrors) {
 
 TEST(Blocksuche, ReadsTheFileOnceAndFollowsTheName) {
     Tempordner ordner;
-    const std::string a = ordner.schreibe("a.xml", test::lies(fixture("zeilen_lf.xml")));
+    const std::string a = ordner.schreibe("a.xml", test::lies(fixture("text/zeilen_lf.xml")));
     const std::string b = ordner.schreibe("b.xml", "<cbc:ID>B</cbc:ID>\n");
     Blocksuche suche;
     EXPECT_EQ(suche.getdata(a, 1, "cbc:ID", "cbc:ID"), "R-1");
@@ -279,11 +281,11 @@ TEST(Blocksuche, ReadsTheFileOnceAndFollowsTheName) {
 
 TEST(Blocksuche, ClosesTheFile) {
     const std::size_t vorher = test::offenedeskriptoren();
-    getdata(fixture("zeilen_lf.xml"), 2, "cbc:ID", "cbc:ID");
-    getdata(fixture("zeilen_lf.xml"), 1, "cbc:Fehlt", "cbc:Fehlt");
+    getdata(fixture("text/zeilen_lf.xml"), 2, "cbc:ID", "cbc:ID");
+    getdata(fixture("text/zeilen_lf.xml"), 1, "cbc:Fehlt", "cbc:Fehlt");
     {
         Blocksuche suche;
-        suche.getdata(fixture("zeilen_lf.xml"), 1, "cbc:ID", "cbc:ID");
+        suche.getdata(fixture("text/zeilen_lf.xml"), 1, "cbc:ID", "cbc:ID");
         EXPECT_EQ(test::offenedeskriptoren(), vorher);
     }
     EXPECT_EQ(test::offenedeskriptoren(), vorher);
@@ -292,7 +294,7 @@ TEST(Blocksuche, ClosesTheFile) {
 // Both searches over the sample e-invoices: the element names the layout asks for, and
 // occurrence numbers from 0 to beyond the last.
 TEST(Blocksuche, PureAndCachedAgreeOnTheCorpus) {
-    const std::vector<std::string> dateien = test::corpusdateien();
+    const std::vector<std::string> dateien = test::xmldateien(TOLVEK_CORPUS_DIR);
     if (dateien.empty()) {
         FAIL() << "corpus not found at " << TOLVEK_CORPUS_DIR;
     }
@@ -319,7 +321,7 @@ TEST(Blocksuche, PureAndCachedAgreeOnTheCorpus) {
 
 // Every invoice line of every sample is found by counting blocknr up, and nothing more.
 TEST(Blocksuche, FindsEveryInvoiceLineOfTheCorpus) {
-    const std::vector<std::string> dateien = test::corpusdateien();
+    const std::vector<std::string> dateien = test::xmldateien(TOLVEK_CORPUS_DIR);
     if (dateien.empty()) {
         FAIL() << "corpus not found at " << TOLVEK_CORPUS_DIR;
     }

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "testdateien.h"
+#include "tests/support/dateien.h"
+#include "tests/support/ordner.h"
 #include "text/blocksuche.h"
 #include "text/clear.h"
 #include "text/fehler.h"
@@ -122,10 +123,10 @@ TEST(Fuzz, MutatedFixturesAndCorpusSlices) {
     std::vector<std::string> saat;
     for (const char* name : {"zeilen_crlf.xml", "zeilen_cr.xml", "zeilen_lf.xml", "minified.xml",
                              "ctrlz.xml", "nul.xml", "utf16.xml", "kommentare.xml"}) {
-        saat.push_back(test::lies(test::fixture(name)));
+        saat.push_back(test::lies(test::fixture(std::string("text/") + name)));
     }
     std::mt19937 zufall(20250101);
-    const std::vector<std::string> corpus = test::corpusdateien();
+    const std::vector<std::string> corpus = test::xmldateien(TOLVEK_CORPUS_DIR);
     for (std::size_t i = 0; i < corpus.size(); i += 3) {
         const std::string inhalt = test::lies(corpus[i]);
         const std::size_t von =

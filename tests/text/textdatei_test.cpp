@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "testdateien.h"
-#include "tests/dateirechte.h"
+#include "tests/support/dateien.h"
+#include "tests/support/dateirechte.h"
+#include "tests/support/ordner.h"
 #include "text/fehler.h"
 #include "text/textdatei.h"
 
@@ -47,7 +48,7 @@ TEST(Textdatei, CrLfCrAndLfEndLinesAlike) {
     };
     for (const char* name : {"zeilen_crlf.xml", "zeilen_cr.xml", "zeilen_lf.xml"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(allezeilen(fixture(name)), erwartet);
+        EXPECT_EQ(allezeilen(fixture(std::string("text/") + name)), erwartet);
     }
 }
 
@@ -109,7 +110,7 @@ TEST(Textdatei, LineEnds) {
 }
 
 TEST(Textdatei, NeverReadsPastCtrlZ) {
-    TextDatei f = opentext(fixture("ctrlz.xml"));
+    TextDatei f = opentext(fixture("text/ctrlz.xml"));
     EXPECT_EQ(readline(f), "<cbc:ID>1</cbc:ID>");
     EXPECT_EQ(readline(f), "<cbc:Note>vor</cbc:Note>");
     for (int i = 0; i < 3; ++i) {
@@ -120,7 +121,7 @@ TEST(Textdatei, NeverReadsPastCtrlZ) {
 }
 
 TEST(Textdatei, MovedReaderReadsOn) {
-    TextDatei a = opentext(fixture("zeilen_lf.xml"));
+    TextDatei a = opentext(fixture("text/zeilen_lf.xml"));
     readline(a);
     TextDatei b = std::move(a);
     EXPECT_FALSE(a.isopen());
@@ -135,9 +136,9 @@ TEST(Textdatei, MovedReaderReadsOn) {
 TEST(Textdatei, DestructorReleasesTheFile) {
     const std::size_t vorher = offenedeskriptoren();
     {
-        TextDatei f = opentext(fixture("zeilen_lf.xml"));
+        TextDatei f = opentext(fixture("text/zeilen_lf.xml"));
         readline(f);
-        TextDatei g = opentext(fixture("zeilen_cr.xml"));
+        TextDatei g = opentext(fixture("text/zeilen_cr.xml"));
         EXPECT_EQ(offenedeskriptoren(), vorher + 2);
     }
     EXPECT_EQ(offenedeskriptoren(), vorher);
@@ -184,7 +185,7 @@ TEST(Textdatei, OpenErrors) {
 }
 
 TEST(Textdatei, ClosedReaderIsAnError) {
-    TextDatei f = opentext(fixture("zeilen_lf.xml"));
+    TextDatei f = opentext(fixture("text/zeilen_lf.xml"));
     closetext(f);
     for (int schritt = 0; schritt < 3; ++schritt) {
         try {

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "testdateien.h"
+#include "tests/support/dateien.h"
+#include "tests/support/ordner.h"
 #include "text/blocksuche.h"
 #include "text/wertsuche.h"
 
@@ -120,7 +121,7 @@ TEST(Getvalue, ChainedLookups) {
 // The lookups of the letterhead and the footer over the sample e-invoices, chained as the
 // layout chains them, never return markup; the samples carry schemeID on most of them.
 TEST(Getvalue, NoMarkupInTheCorpusLookups) {
-    const std::vector<std::string> dateien = test::corpusdateien();
+    const std::vector<std::string> dateien = test::xmldateien(TOLVEK_CORPUS_DIR);
     if (dateien.empty()) {
         FAIL() << "corpus not found at " << TOLVEK_CORPUS_DIR;
     }

@@ -1,10 +1,10 @@
-#include "programmlauf.h"
+#include "tests/support/programmlauf.h"
 
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+
+#include "tests/support/dateien.h"
 
 namespace tolvek::test {
 
@@ -14,11 +14,6 @@ std::string zitiert(const std::string& s) {
         z += c == '\'' ? std::string("'\\''") : std::string(1, c);
     }
     return z + "'";
-}
-
-std::string inhalt(const std::string& pfad) {
-    std::ifstream ein(pfad, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(ein), {});
 }
 
 Programmlauf starte(const std::string& programm, const std::vector<std::string>& argumente,
@@ -37,8 +32,8 @@ Programmlauf starte(const std::string& programm, const std::vector<std::string>&
     const int s = std::system(befehl.c_str());
     Programmlauf lauf;
     lauf.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-    lauf.aus = inhalt(ordner + "/stdout");
-    lauf.fehler = inhalt(ordner + "/stderr");
+    lauf.aus = lies(ordner + "/stdout");
+    lauf.fehler = lies(ordner + "/stderr");
     return lauf;
 }
 

@@ -35,7 +35,7 @@ struct Pdf {
     std::vector<std::string> meldungen;  // poppler's errors and warnings while reading
 };
 
-Pdf lies(const std::string& datei);
+Pdf liespdf(const std::string& datei);
 
 // Ascent and descent (positive, in em) and PostScript name of the face fontconfig gives for a
 // family name: poppler's word box reaches ascent * size above the baseline and descent * size

@@ -1,75 +1,10 @@
-#include "rechnungen.h"
+#include "tests/support/rechnungen.h"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
-#include <unistd.h>
 
 #include "layout/renderlauf.h"
 
 namespace tolvek::test {
-
-namespace fs = std::filesystem;
-
-Text fixture(const std::string& name) {
-    return std::string(TOLVEK_INVOICES_DIR) + "/" + name;
-}
-
-namespace {
-
-// The scratch folders go when the test program ends, unless TOLVEK_TESTS_BEHALTEN is set to
-// look at what a failing test left.
-struct Aufraeumen {
-    std::vector<fs::path> ordner;
-    ~Aufraeumen() {
-        if (std::getenv("TOLVEK_TESTS_BEHALTEN") != nullptr) {
-            return;
-        }
-        for (const fs::path& o : ordner) {
-            std::error_code fehler;
-            fs::remove_all(o, fehler);
-        }
-    }
-};
-
-Aufraeumen& aufraeumen() {
-    static Aufraeumen a;
-    return a;
-}
-
-}  // namespace
-
-std::string scratchordner() {
-    static std::atomic<int> zaehler{0};
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = "tolvek-layout";
-    if (info != nullptr) {
-        name += std::string("-") + info->test_suite_name() + "-" + info->name();
-    }
-    for (char& c : name) {
-        if (c == '/') {
-            c = '_';
-        }
-    }
-    const fs::path ordner =
-        fs::path(::testing::TempDir()) /
-        (name + "-" + std::to_string(::getpid()) + "-" + std::to_string(zaehler++));
-    fs::remove_all(ordner);
-    fs::create_directories(ordner);
-    aufraeumen().ordner.push_back(ordner);
-    return ordner.string();
-}
-
-Text schreibe(const std::string& ordner, const std::string& name, const std::string& inhalt) {
-    const std::string pfad = ordner + "/" + name;
-    std::ofstream aus(pfad, std::ios::binary);
-    aus << inhalt;
-    return pfad;
-}
 
 Rechnung Rechnung::mitposten(int n) {
     Rechnung r;

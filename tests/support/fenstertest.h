@@ -1,7 +1,7 @@
 #pragma once
 // What every window test shares: a fresh temporary folder as the current directory (restored
-// afterwards), the recording desktop emptied, and the two windows built as the program entry
-// builds them.
+// afterwards), the recording desktop emptied, and the two windows built through Fenster, as the
+// program entry builds them.
 
 #include <memory>
 #include <string>
@@ -11,9 +11,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "app/tolvek/fenster.h"
 #include "app/tolvek/tform1.h"
 #include "app/tolvek/tform30.h"
-#include "tests/app/testumgebung.h"
+#include "tests/support/testumgebung.h"
 
 class QAbstractButton;
 
@@ -26,8 +27,8 @@ class Fenstertest : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    // Builds Form1 (running its start-up) and Form30, shows Form1 and waits until it is the
-    // active window.
+    // Builds the windows as the program entry does (Form1 running its start-up, then Form30),
+    // shows Form1 and waits until it is the active window.
     tolvek::TForm1& starte();
     // Types the name into Edit1 and confirms it with OK.
     void melde(const QString& name);
@@ -41,10 +42,12 @@ class Fenstertest : public ::testing::Test {
     std::string lies(const QString& name) const;
 
     TestUmgebung& umgebung = testumgebung();
-    std::unique_ptr<tolvek::TForm1> form1;
-    std::unique_ptr<tolvek::TForm30> form30;
+    // The windows of fenster_, once starte() has built them.
+    tolvek::TForm1* form1 = nullptr;
+    tolvek::TForm30* form30 = nullptr;
 
   private:
+    std::unique_ptr<tolvek::Fenster> fenster_;
     QTemporaryDir ordner_;
     QString vorher_;
 };

@@ -1,4 +1,4 @@
-#include "tests/app/fenstertest.h"
+#include "tests/support/fenstertest.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -20,20 +20,18 @@ void Fenstertest::SetUp() {
 }
 
 void Fenstertest::TearDown() {
-    form30.reset();
-    form1.reset();
+    form1 = nullptr;
+    form30 = nullptr;
+    fenster_.reset();
     QDir::setCurrent(vorher_);
 }
 
 tolvek::TForm1& Fenstertest::starte() {
-    form1 = std::make_unique<tolvek::TForm1>(umgebung);
-    tolvek::Form1 = form1.get();
-    form30 = std::make_unique<tolvek::TForm30>();
-    tolvek::Form30 = form30.get();
-    form1->show();
-    // A window manager activates a new window; without one (a bare X server) ask for it.
-    form1->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(form1.get()));
+    fenster_ = std::make_unique<tolvek::Fenster>(umgebung);
+    form1 = &fenster_->form1;
+    form30 = &fenster_->form30;
+    fenster_->zeige();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form1));
     return *form1;
 }
 

@@ -1,23 +1,16 @@
 #pragma once
-// Test invoices: the fixture folder, a scratch folder per test, and small UBL invoices built in
-// code where a test needs many items or one varied value.
+// Test invoices: small UBL invoices built in code where a test needs many items or one varied
+// value, and a render run's recording read back.
 
 #include <string>
 #include <vector>
 
 #include "output/aufzeichnung.h"
+#include "tests/support/dateien.h"
+#include "tests/support/ordner.h"
 #include "text/text.h"
 
 namespace tolvek::test {
-
-// Path of a fixture in tests/fixtures/invoices.
-Text fixture(const std::string& name);
-
-// A fresh empty folder for the running test.
-std::string scratchordner();
-
-// Writes inhalt to ordner/name and returns the path.
-Text schreibe(const std::string& ordner, const std::string& name, const std::string& inhalt);
 
 struct Posten {
     std::string name = "Artikel";

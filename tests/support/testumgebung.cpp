@@ -1,4 +1,4 @@
-#include "tests/app/testumgebung.h"
+#include "tests/support/testumgebung.h"
 
 #include <QPrintDialog>
 #include <QPrinter>

@@ -16,9 +16,6 @@ struct Programmlauf {
 // The argument in single quotes for the shell, inner quotes kept.
 std::string zitiert(const std::string& s);
 
-// The whole file's bytes, or the empty text.
-std::string inhalt(const std::string& pfad);
-
 // Runs programm with the arguments, standard input empty; vorher: shell words in front, such as
 // a limit ("ulimit -v 100000; ").
 Programmlauf starte(const std::string& programm, const std::vector<std::string>& argumente,

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "output/aufzeichnung.h"
-#include "tests/dynapdf/pdflesen.h"
+#include "tests/support/pdflesen.h"
 #include "text/text.h"
 
 namespace tolvek::test {

@@ -1,4 +1,4 @@
-#include "tests/dynapdf/pdflesen.h"
+#include "tests/support/pdflesen.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -26,7 +26,7 @@ void sammle(const std::string& meldung, void* closure) {
 
 }  // namespace
 
-Pdf lies(const std::string& datei) {
+Pdf liespdf(const std::string& datei) {
     Pdf pdf;
     poppler::set_debug_error_function(sammle, &pdf.meldungen);
     std::unique_ptr<poppler::document> dokument(poppler::document::load_from_file(datei));

@@ -1,4 +1,4 @@
-#include "pdfpruefung.h"
+#include "tests/support/pdfpruefung.h"
 
 #include <gtest/gtest.h>
 
