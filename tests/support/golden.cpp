@@ -93,7 +93,10 @@ std::string zeilendifferenz(const std::string& erwartet, const std::string& ist)
 }
 
 ::testing::AssertionResult stimmtmitgolden(const std::string& pfad, const std::string& ist) {
-    const std::string datei = fixture(pfad);
+    return stimmtmitdatei(fixture(pfad), ist);
+}
+
+::testing::AssertionResult stimmtmitdatei(const std::string& datei, const std::string& ist) {
     const char* neu = std::getenv("TOLVEK_GOLDEN_NEU");
     if (neu != nullptr && std::string_view(neu) == "1") {
         fs::create_directories(fs::path(datei).parent_path());

@@ -15,6 +15,9 @@ namespace tolvek::test {
 // expected against actual, with a few lines of context on either side.
 ::testing::AssertionResult stimmtmitgolden(const std::string& pfad, const std::string& ist);
 
+// The same for a golden file at any path.
+::testing::AssertionResult stimmtmitdatei(const std::string& datei, const std::string& ist);
+
 // The readable difference of two texts by lines ("" when equal).
 std::string zeilendifferenz(const std::string& erwartet, const std::string& ist);
 
