@@ -26,7 +26,9 @@ std::string dreiseiten(bool kaputt) {
     Rechnung r = Rechnung::mitposten(40);
     r.nummer = "DREI-1";
     if (kaputt) {
-        r.posten[25].betrag = "x";
+        // Built, not assigned from the literal: GCC 12 warns -Wrestrict, wrongly, on that
+        // assignment in an optimised build.
+        r.posten[25].betrag = std::string(1, 'x');
     }
     return r.xml();
 }

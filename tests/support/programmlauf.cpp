@@ -20,15 +20,20 @@ Programmlauf starte(const std::string& programm, const std::vector<std::string>&
                     const std::string& ordner, const std::string& vorher) {
     // In the sanitizer build the leak checker must not add its report of suppressions to the
     // program's standard error, which the tests compare.
-    std::string befehl = vorher +
-                         "LSAN_OPTIONS=\"${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0\" "
-                         "timeout 60 " +
-                         zitiert(programm);
+    // The command grows by appending only: GCC 12 warns -Wrestrict, wrongly, where a literal
+    // is put in front of a temporary string (" " + zitiert(a)) in an optimised build.
+    std::string befehl = vorher;
+    befehl += "LSAN_OPTIONS=\"${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0\" timeout 60 ";
+    befehl += zitiert(programm);
     for (const std::string& a : argumente) {
-        befehl += " " + zitiert(a);
+        befehl += ' ';
+        befehl += zitiert(a);
     }
-    befehl +=
-        " >" + zitiert(ordner + "/stdout") + " 2>" + zitiert(ordner + "/stderr") + " </dev/null";
+    befehl += " >";
+    befehl += zitiert(ordner + "/stdout");
+    befehl += " 2>";
+    befehl += zitiert(ordner + "/stderr");
+    befehl += " </dev/null";
     const int s = std::system(befehl.c_str());
     Programmlauf lauf;
     lauf.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
