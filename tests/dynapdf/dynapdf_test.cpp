@@ -15,11 +15,13 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <set>
 #include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "tests/support/dateien.h"
 #include "tests/support/dateigrenze.h"
 #include "tests/support/dateirechte.h"
 #include "tests/support/ordner.h"
@@ -27,14 +29,8 @@
 namespace {
 
 using tolvek::test::Dateigrenze;
+using tolvek::test::liesfallsda;
 using tolvek::test::Tempordner;
-
-std::string inhalt(const std::string& datei) {
-    std::ifstream ein(datei, std::ios::binary);
-    std::ostringstream aus;
-    aus << ein.rdbuf();
-    return aus.str();
-}
 
 TEST(DynapdfExports, ExactlyTheElevenFunctions) {
     const std::string befehl = std::string(NM) + " -D --defined-only '" + DYNAPDF_DATEI + "'";
@@ -273,7 +269,7 @@ TEST_F(Dynapdf, CloseFileThatCannotWriteReturns0AndLeavesNothingUnderTheName) {
         EXPECT_EQ(pdfHaveOpenDoc(pdf), 0);
         EXPECT_EQ(ordner.namen(), vorher);
         if (altvorhanden) {
-            EXPECT_EQ(inhalt(ziel), "alt");
+            EXPECT_EQ(liesfallsda(ziel), "alt");
         }
         pdfDeletePDF(pdf);
     }
@@ -299,7 +295,7 @@ TEST_F(Dynapdf, CloseFileReplacesAnOldFileWhole) {
     ASSERT_NE(pdfOpenOutputFileA(pdf_, ziel.c_str()), 0);
     EXPECT_NE(pdfCloseFile(pdf_), 0);
     EXPECT_EQ(ordner.namen(), std::set<std::string>{"Beleg.pdf"});
-    const std::string pdf = inhalt(ziel);
+    const std::string pdf = liesfallsda(ziel);
     EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
     EXPECT_EQ(pdf.find("xxxx"), std::string::npos);
     EXPECT_EQ(pdf.substr(pdf.size() - 6), "%%EOF\n");

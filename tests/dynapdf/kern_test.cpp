@@ -7,18 +7,20 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include "platform/dynapdf/dokumentinfo.h"
 #include "platform/dynapdf/utf16.h"
 #include "platform/dynapdf/zeiger.h"
 #include "platform/dynapdf/zieldatei.h"
+#include "tests/support/dateien.h"
 #include "tests/support/dateigrenze.h"
 #include "tests/support/ordner.h"
 
 namespace dynapdf {
 namespace {
+
+using tolvek::test::liesfallsda;
 
 TEST(Utf8, ConvertsEveryRangeAndReplacesUnpairedSurrogates) {
     struct Fall {
@@ -102,13 +104,6 @@ TEST(Infonachtrag, KeepsTheIdAndGivesNothingForAnEndItCannotRead) {
     }
 }
 
-std::string inhalt(const std::string& datei) {
-    std::ifstream ein(datei, std::ios::binary);
-    std::ostringstream aus;
-    aus << ein.rdbuf();
-    return aus.str();
-}
-
 TEST(Schreibeersetzend, TheTargetIsEitherTheWholeNewFileOrUntouched) {
     const std::string neu(200000, 'n');
     using Vorbereitung = std::function<void(const std::string& ziel)>;
@@ -138,7 +133,7 @@ TEST(Schreibeersetzend, TheTargetIsEitherTheWholeNewFileOrUntouched) {
         const std::string ziel = ordner / fall.ziel;
         fall.vorbereitung(ziel);
         const auto vorher = ordner.namen();
-        const std::string alt = inhalt(ziel);
+        const std::string alt = liesfallsda(ziel);
 
         Datei quelle(std::tmpfile());
         ASSERT_EQ(std::fwrite(neu.data(), 1, neu.size(), quelle.get()), neu.size());
@@ -152,10 +147,10 @@ TEST(Schreibeersetzend, TheTargetIsEitherTheWholeNewFileOrUntouched) {
         }
         EXPECT_EQ(ergebnis, fall.erfolg);
         if (fall.erfolg) {
-            EXPECT_EQ(inhalt(ziel), neu);
+            EXPECT_EQ(liesfallsda(ziel), neu);
             EXPECT_EQ(ordner.namen(), std::set<std::string>{"Beleg.pdf"});
         } else {
-            EXPECT_EQ(inhalt(ziel), alt);
+            EXPECT_EQ(liesfallsda(ziel), alt);
             EXPECT_EQ(ordner.namen(), vorher);
         }
     }

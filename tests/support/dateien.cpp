@@ -23,6 +23,11 @@ std::string lies(const std::string& pfad) {
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
+std::string liesfallsda(const std::string& pfad) {
+    std::error_code fehler;
+    return fs::exists(pfad, fehler) ? lies(pfad) : std::string();
+}
+
 std::string schreibe(const std::string& ordner, const std::string& name,
                      const std::string& inhalt) {
     const std::string pfad = ordner + "/" + name;
