@@ -25,7 +25,7 @@ std::string lies(const std::string& pfad) {
 
 std::string liesfallsda(const std::string& pfad) {
     std::error_code fehler;
-    return fs::exists(pfad, fehler) ? lies(pfad) : std::string();
+    return fs::is_regular_file(pfad, fehler) ? lies(pfad) : std::string();
 }
 
 std::string schreibe(const std::string& ordner, const std::string& name,

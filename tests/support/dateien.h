@@ -12,8 +12,8 @@ std::string fixture(const std::string& pfad);
 
 // All bytes of a file; throws when it cannot be read, so a missing file never reads as empty.
 std::string lies(const std::string& pfad);
-// All bytes of a file, or the empty text where there is none: for a file a test expects to be
-// either untouched or absent.
+// All bytes of a regular file, or the empty text where there is none (nothing, or a folder in
+// its place): for a file a test expects to be either untouched or absent.
 std::string liesfallsda(const std::string& pfad);
 
 // Writes inhalt to ordner/name and returns the path.
