@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "tests/support/dateien.h"
 
@@ -23,7 +24,9 @@ Programmlauf starte(const std::string& programm, const std::vector<std::string>&
     // The command grows by appending only: GCC 12 warns -Wrestrict, wrongly, where a literal
     // is put in front of a temporary string (" " + zitiert(a)) in an optimised build.
     std::string befehl = vorher;
-    befehl += "LSAN_OPTIONS=\"${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0\" timeout 60 ";
+    befehl += "LSAN_OPTIONS=\"${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0\" timeout ";
+    befehl += std::to_string(TOLVEK_LAUFGRENZE);
+    befehl += ' ';
     befehl += zitiert(programm);
     for (const std::string& a : argumente) {
         befehl += ' ';

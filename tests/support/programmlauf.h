@@ -8,7 +8,9 @@
 namespace tolvek::test {
 
 struct Programmlauf {
-    int status = -1;  // 124 when the run was stopped after a minute: a hang is a failure
+    // 124 when the run was stopped after a minute (five in the sanitizer build, whose programs
+    // run many times slower): a hang is a failure
+    int status = -1;
     std::string aus;
     std::string fehler;
 };
