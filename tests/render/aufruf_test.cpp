@@ -15,8 +15,8 @@ namespace {
 
 struct Gut {
     const char* name;
-    std::vector<std::string> argumente;
-    std::vector<std::string> dateien;
+    std::vector<std::string> argumente = {};
+    std::vector<std::string> dateien = {};
     std::optional<std::string> drucker = std::nullopt;
     unsigned jobs = 0;
     bool langtext = false;
@@ -27,7 +27,7 @@ struct Gut {
 
 struct Schlecht {
     const char* name;
-    std::vector<std::string> argumente;
+    std::vector<std::string> argumente = {};
     std::string meldung;
 };
 
@@ -35,54 +35,67 @@ struct Schlecht {
 
 TEST(Aufruf, GueltigeAufrufe) {
     const Gut faelle[] = {
-        {"one file", {"a.xml"}, {"a.xml"}},
-        {"files keep their order around options",
-         {"b.xml", "--ubl", "a.xml", "--langtext", "c.xml"},
-         {"b.xml", "a.xml", "c.xml"},
-         std::nullopt,
-         0,
-         true,
-         true},
-        {"printer joined by =", {"--printer=Buero", "a.xml"}, {"a.xml"}, "Buero"},
-        {"printer as the next argument", {"--printer", "Buero 2", "a.xml"}, {"a.xml"}, "Buero 2"},
-        {"printer name that looks like an option",
-         {"--printer", "--ubl", "a.xml"},
-         {"a.xml"},
-         "--ubl"},
-        {"empty printer name", {"--printer=", "a.xml"}, {"a.xml"}, ""},
-        {"the last printer counts", {"--printer=A", "--printer", "B", "a.xml"}, {"a.xml"}, "B"},
-        {"everything after -- is a file",
-         {"--", "-x", "--help", "--printer=P", "-j2", "a.xml"},
-         {"-x", "--help", "--printer=P", "-j2", "a.xml"}},
-        {"options before -- still count",
-         {"--ubl", "--", "--langtext"},
-         {"--langtext"},
-         std::nullopt,
-         0,
-         false,
-         true},
-        {"a second -- is a file", {"--", "--"}, {"--"}},
-        {"a lone - is a file", {"-"}, {"-"}},
-        {"an empty argument is a file", {""}, {""}},
-        {"-j N", {"-j", "3", "a.xml"}, {"a.xml"}, std::nullopt, 3},
-        {"-jN", {"-j12", "a.xml"}, {"a.xml"}, std::nullopt, 12},
-        {"--jobs N", {"--jobs", "4", "a.xml"}, {"a.xml"}, std::nullopt, 4},
-        {"--jobs=N", {"a.xml", "--jobs=5"}, {"a.xml"}, std::nullopt, 5},
-        {"--help without files", {"--help"}, {}, std::nullopt, 0, false, false, true},
-        {"-h", {"-h"}, {}, std::nullopt, 0, false, false, true},
-        {"--version without files", {"--version"}, {}, std::nullopt, 0, false, false, false, true},
-        {"--help beside files and other options",
-         {"--printer", "P", "a.xml", "--help"},
-         {"a.xml"},
-         "P",
-         0,
-         false,
-         false,
-         true},
+        {.name = "one file", .argumente = {"a.xml"}, .dateien = {"a.xml"}},
+        {.name = "files keep their order around options",
+         .argumente = {"b.xml", "--ubl", "a.xml", "--langtext", "c.xml"},
+         .dateien = {"b.xml", "a.xml", "c.xml"},
+         .langtext = true,
+         .ubl = true},
+        {.name = "printer joined by =",
+         .argumente = {"--printer=Buero", "a.xml"},
+         .dateien = {"a.xml"},
+         .drucker = "Buero"},
+        {.name = "printer as the next argument",
+         .argumente = {"--printer", "Buero 2", "a.xml"},
+         .dateien = {"a.xml"},
+         .drucker = "Buero 2"},
+        {.name = "printer name that looks like an option",
+         .argumente = {"--printer", "--ubl", "a.xml"},
+         .dateien = {"a.xml"},
+         .drucker = "--ubl"},
+        {.name = "empty printer name",
+         .argumente = {"--printer=", "a.xml"},
+         .dateien = {"a.xml"},
+         .drucker = ""},
+        {.name = "the last printer counts",
+         .argumente = {"--printer=A", "--printer", "B", "a.xml"},
+         .dateien = {"a.xml"},
+         .drucker = "B"},
+        {.name = "everything after -- is a file",
+         .argumente = {"--", "-x", "--help", "--printer=P", "-j2", "a.xml"},
+         .dateien = {"-x", "--help", "--printer=P", "-j2", "a.xml"}},
+        {.name = "options before -- still count",
+         .argumente = {"--ubl", "--", "--langtext"},
+         .dateien = {"--langtext"},
+         .ubl = true},
+        {.name = "a second -- is a file", .argumente = {"--", "--"}, .dateien = {"--"}},
+        {.name = "a lone - is a file", .argumente = {"-"}, .dateien = {"-"}},
+        {.name = "an empty argument is a file", .argumente = {""}, .dateien = {""}},
+        {.name = "-j N", .argumente = {"-j", "3", "a.xml"}, .dateien = {"a.xml"}, .jobs = 3},
+        {.name = "-jN", .argumente = {"-j12", "a.xml"}, .dateien = {"a.xml"}, .jobs = 12},
+        {.name = "--jobs N",
+         .argumente = {"--jobs", "4", "a.xml"},
+         .dateien = {"a.xml"},
+         .jobs = 4},
+        {.name = "--jobs=N", .argumente = {"a.xml", "--jobs=5"}, .dateien = {"a.xml"}, .jobs = 5},
+        {.name = "--help without files", .argumente = {"--help"}, .hilfe = true},
+        {.name = "-h", .argumente = {"-h"}, .hilfe = true},
+        {.name = "--version without files", .argumente = {"--version"}, .version = true},
+        {.name = "--help beside files and other options",
+         .argumente = {"--printer", "P", "a.xml", "--help"},
+         .dateien = {"a.xml"},
+         .drucker = "P",
+         .hilfe = true},
     };
     for (const Gut& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        const Aufruf a = leseaufruf(fall.argumente);
+        Aufruf a;
+        try {
+            a = leseaufruf(fall.argumente);
+        } catch (const std::invalid_argument& e) {
+            ADD_FAILURE() << "refused: " << e.what();
+            continue;
+        }
         EXPECT_EQ(a.dateien, fall.dateien);
         EXPECT_EQ(a.drucker, fall.drucker);
         EXPECT_EQ(a.jobs, fall.jobs);
