@@ -17,7 +17,7 @@ shift || true
 
 dir=build/fuzz
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTOLVEK_FUZZ=ON >/dev/null
+    -DTOLVEK_FUZZ=ON -DBUILD_TESTING=OFF -DTOLVEK_BENCH=OFF >/dev/null
 mapfile -t ziele < <(cmake --build "$dir" --target help | sed -n 's/^\(fuzz_[A-Za-z0-9_]*\):.*/\1/p')
 if [[ $# -gt 0 ]]; then
     ziele=()

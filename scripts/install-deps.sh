@@ -50,7 +50,8 @@ fi
 for l in "${want_locales[@]}"; do
     if ! locale -a 2>/dev/null | grep -qx "$l.utf8"; then
         echo "Generating locale $l.UTF-8"
-        # localedef exits 1 on mere warnings; a locale that is still missing only skips its test.
+        # localedef exits 1 on mere warnings, so its status says nothing: test.sh checks
+        # afterwards that the locale is there and stops if it is not.
         "${sudo_cmd[@]}" localedef -i "$l" -c -f UTF-8 "$l.UTF-8" || true
     fi
 done

@@ -12,7 +12,8 @@ unsigned jobzahl(const std::string& wert) {
     const char* ende = wert.data() + wert.size();
     const auto [rest, fehler] = std::from_chars(wert.data(), ende, n);
     if (fehler != std::errc() || rest != ende || n == 0) {
-        throw std::invalid_argument("-j needs a number of jobs of 1 or more, not '" + wert + "'");
+        throw std::invalid_argument("-j erwartet eine Zahl gleichzeitiger Läufe ab 1, nicht '" +
+                                    wert + "'");
     }
     return n;
 }
@@ -38,14 +39,14 @@ Aufruf leseaufruf(const std::vector<std::string>& argumente) {
             aufruf.ubl = true;
         } else if (a == "--printer") {
             if (i + 1 >= argumente.size()) {
-                throw std::invalid_argument("--printer needs a printer name");
+                throw std::invalid_argument("--printer erwartet den Namen eines Druckers");
             }
             aufruf.drucker = argumente[++i];
         } else if (a.rfind("--printer=", 0) == 0) {
             aufruf.drucker = a.substr(10);
         } else if (a == "-j" || a == "--jobs") {
             if (i + 1 >= argumente.size()) {
-                throw std::invalid_argument(a + " needs a number of jobs");
+                throw std::invalid_argument(a + " erwartet eine Zahl gleichzeitiger Läufe");
             }
             aufruf.jobs = jobzahl(argumente[++i]);
         } else if (a.rfind("--jobs=", 0) == 0) {
@@ -53,11 +54,11 @@ Aufruf leseaufruf(const std::vector<std::string>& argumente) {
         } else if (a.rfind("-j", 0) == 0) {
             aufruf.jobs = jobzahl(a.substr(2));
         } else {
-            throw std::invalid_argument("unknown option " + a);
+            throw std::invalid_argument("unbekannte Option " + a);
         }
     }
     if (!aufruf.hilfe && !aufruf.version && aufruf.dateien.empty()) {
-        throw std::invalid_argument("no e-invoice file given");
+        throw std::invalid_argument("keine E-Rechnung angegeben");
     }
     return aufruf;
 }
@@ -73,25 +74,29 @@ std::string anzeigbar(std::string meldung) {
 }
 
 std::string hilfetext() {
-    return "Usage: tolvek-render [--langtext] [--ubl] [--printer NAME] FILE.xml...\n"
+    return "Aufruf: tolvek-render [--langtext] [--ubl] [--printer NAME] DATEI.xml...\n"
            "\n"
-           "Renders each e-invoice (UBL Invoice or CreditNote, UN/CEFACT CII) as a German A4\n"
-           "invoice document. The PDF goes into the e-invoice's folder as\n"
-           "Beleg-<invoice number>.pdf; its path is printed on standard output, one line per\n"
-           "file, in the order of the files given.\n"
+           "Erstellt aus jeder E-Rechnung (UBL Invoice oder CreditNote, UN/CEFACT CII) einen\n"
+           "deutschen A4-Beleg. Das PDF kommt in den Ordner der E-Rechnung als\n"
+           "Beleg-<Rechnungsnummer>.pdf; sein Pfad steht auf der Standardausgabe, eine Zeile je\n"
+           "Datei, in der Reihenfolge der angegebenen Dateien.\n"
            "\n"
-           "  --langtext        print the items' long descriptions below their names\n"
-           "  --ubl             also write each CII e-invoice as UBL beside it, as\n"
-           "                    Beleg-<invoice number>.ubl.xml, and print its path\n"
-           "  --printer NAME    print on the printer NAME instead of writing PDF files\n"
-           "  -j, --jobs N      render N files side by side (default: one per processor;\n"
-           "                    printing goes one file after another)\n"
-           "  --help            show this help and exit\n"
-           "  --version         show the program version and exit\n"
+           "  --langtext        die Langtexte der Positionen unter ihren Namen drucken\n"
+           "  --ubl             jede CII-E-Rechnung auch als UBL daneben schreiben, als\n"
+           "                    Beleg-<Rechnungsnummer>.ubl.xml, und deren Pfad ausgeben\n"
+           "  --printer NAME    auf dem Drucker NAME drucken statt PDF-Dateien zu schreiben\n"
+           "  -j, --jobs N      N Dateien nebeneinander erstellen (Vorgabe: eine je Prozessor;\n"
+           "                    gedruckt wird eine Datei nach der anderen)\n"
+           "  --help            diese Hilfe zeigen und beenden\n"
+           "  --version         die Programmversion zeigen und beenden\n"
            "\n"
-           "A file that fails is reported on standard error as \"FILE: message\"; the other\n"
-           "files are still rendered. Exit status: 0 all rendered, 1 a file failed,\n"
-           "2 bad usage.\n";
+           "Eine Datei, die scheitert, wird auf der Standardfehlerausgabe gemeldet\n"
+           "(\"DATEI: Meldung\"); die übrigen Dateien werden trotzdem erstellt.\n"
+           "Exit-Status: 0 alle erstellt, 1 eine Datei scheiterte, 2 falscher Aufruf.\n";
+}
+
+std::string aufruffehler(const std::string& meldung) {
+    return "tolvek-render: " + meldung + "\nMehr dazu: tolvek-render --help\n";
 }
 
 }  // namespace tolvek

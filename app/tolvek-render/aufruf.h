@@ -17,8 +17,9 @@ struct Aufruf {
     std::vector<std::string> dateien;
 };
 
-// Reads the arguments behind the program name. Raises std::invalid_argument with a message
-// for an unknown option, an option without its value, or no file at all.
+// Reads the arguments behind the program name. "--" makes every later argument a file, and a
+// lone "-" is a file of that name. Raises std::invalid_argument with a German message for an
+// unknown option, an option without its value or with a bad one, or no file at all.
 Aufruf leseaufruf(const std::vector<std::string>& argumente);
 
 // A message as the terminal may show it: every control character (bytes below 0x20 and 0x7F),
@@ -28,5 +29,9 @@ std::string anzeigbar(std::string meldung);
 
 // The text of --help.
 std::string hilfetext();
+
+// What a bad call writes on standard error (and then ends with status 2): the message and
+// where the help is.
+std::string aufruffehler(const std::string& meldung);
 
 }  // namespace tolvek

@@ -19,11 +19,10 @@ int main(int argc, char** argv) {
     try {
         aufruf = tolvek::leseaufruf(std::vector<std::string>(argv + 1, argv + argc));
         if (!aufruf.drucker) {
-            throw std::invalid_argument("--printer NAME is missing");
+            throw std::invalid_argument("--printer NAME fehlt");
         }
     } catch (const std::invalid_argument& e) {
-        std::cerr << "tolvek-render: " << e.what() << "\n"
-                  << "Try 'tolvek-render --help'.\n";
+        std::cerr << tolvek::aufruffehler(e.what());
         return 2;
     }
 
@@ -32,7 +31,11 @@ int main(int argc, char** argv) {
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QGuiApplication app(argc, argv);
+    // Qt reads options of its own from the command line (-platform, -display, ...); the user's
+    // arguments are the renderer's alone, so Qt sees the program name only.
+    int qtargc = 1;
+    char* qtargv[] = {argv[0], nullptr};
+    QGuiApplication app(qtargc, qtargv);
     const QString name = QString::fromLocal8Bit(*aufruf.drucker);
     if (QPrinterInfo::printerInfo(name).isNull()) {
         std::cerr << "tolvek-render: Drucker nicht gefunden: " << *aufruf.drucker << '\n';

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tolvek/produkt.h"
 #include "aufruf.h"
 #include "output/pdfausgabe.h"
 #include "output/tpdf.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr const char* kVersion = "Tolvek Kavrin Version 20.25.01";
 constexpr const char* kDruckprogramm = "tolvek-render-drucker";
 
 // Runs the printing program beside this one in this process's place; returns only on failure.
@@ -42,8 +42,7 @@ int main(int argc, char** argv) {
     try {
         aufruf = tolvek::leseaufruf(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::invalid_argument& e) {
-        std::cerr << "tolvek-render: " << e.what() << "\n"
-                  << "Try 'tolvek-render --help'.\n";
+        std::cerr << tolvek::aufruffehler(e.what());
         return 2;
     }
     if (aufruf.hilfe) {
@@ -51,7 +50,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (aufruf.version) {
-        std::cout << kVersion << '\n';
+        std::cout << tolvek::produktname << ' ' << tolvek::produktversion << '\n';
         return 0;
     }
     if (aufruf.drucker) {

@@ -98,7 +98,7 @@ unsigned prozessoren() {
     cpu_set_t menge;
     CPU_ZERO(&menge);
     if (sched_getaffinity(0, sizeof(menge), &menge) == 0) {
-        return std::max(1, CPU_COUNT(&menge));
+        return static_cast<unsigned>(std::max(1, CPU_COUNT(&menge)));
     }
     return std::max(1U, std::thread::hardware_concurrency());
 }

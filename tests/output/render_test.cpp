@@ -96,7 +96,7 @@ TEST(TolvekRender, Aufrufe) {
     EXPECT_EQ(version.aus, "Tolvek Kavrin Version 20.25.01\n");
     const Lauf hilfe = render({"--help"}, ordner);
     EXPECT_EQ(hilfe.status, 0);
-    EXPECT_NE(hilfe.aus.find("tolvek-render [--langtext] [--ubl] [--printer NAME] FILE.xml..."),
+    EXPECT_NE(hilfe.aus.find("tolvek-render [--langtext] [--ubl] [--printer NAME] DATEI.xml..."),
               std::string::npos);
     for (const std::vector<std::string>& falsch : {std::vector<std::string>{},
                                                    {"--langtext"},
@@ -131,6 +131,19 @@ TEST(TolvekRender, UnbekannterDrucker) {
     const Lauf lauf = render({"--printer", "Tolvek-gibt-es-nicht", datei}, ordner);
     EXPECT_EQ(lauf.status, 1);
     EXPECT_EQ(lauf.aus, "");
+    EXPECT_NE(lauf.fehler.find("tolvek-render: Drucker nicht gefunden: Tolvek-gibt-es-nicht\n"),
+              std::string::npos)
+        << lauf.fehler;
+}
+
+// The printing half hands Qt none of the user's arguments: file names that Qt would take for
+// its own options (a platform that does not exist) leave the printer check to report.
+TEST(TolvekRender, QtSiehtKeineArgumente) {
+    const std::string ordner = scratchordner();
+    const Lauf lauf = render({"--printer", "Tolvek-gibt-es-nicht", "--", "-platform", "keine",
+                              "-display", ":99", "a.xml"},
+                             ordner);
+    EXPECT_EQ(lauf.status, 1) << lauf.fehler;
     EXPECT_NE(lauf.fehler.find("tolvek-render: Drucker nicht gefunden: Tolvek-gibt-es-nicht\n"),
               std::string::npos)
         << lauf.fehler;
