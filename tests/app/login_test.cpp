@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Einstellungsfall{"Windows_1252", "J\xfcrgen \x80\r\n",
                                        QStringLiteral("Jürgen €"), "J\xfcrgen \x80"},
                       Einstellungsfall{"leere_Datei", "", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& fall) { return std::string(fall.param.name); });
 
 struct Bestaetigung {
     const char* name;
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Anmeldung,
                                            Bestaetigung{"nur_Leerzeichen", "   ", false, "   "},
                                            Bestaetigung{"Umlaut", QStringLiteral("Jörg"), true,
                                                         "J\xf6rg"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& fall) { return std::string(fall.param.name); });
 
 // An empty confirmation shows the plain message, keeps the login page and puts the focus
 // back; it still replaces the loaded name, so the close saves the empty name.
@@ -373,6 +373,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Schliessfall{"Ordner_geloescht", Hindernis::OrdnerGeloescht},
                       Schliessfall{"Datei_zu_gross", Hindernis::DateiZuGross},
                       Schliessfall{"Ordner_schreibgeschuetzt", Hindernis::Schreibgeschuetzt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& fall) { return std::string(fall.param.name); });
 
 }  // namespace

@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Abbrechen,
                          ::testing::Values(Abbruch{"Dateiauswahl_PDF", false, false},
                                            Abbruch{"Dateiauswahl_Drucker", true, false},
                                            Abbruch{"Druckauswahl", true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& fall) { return std::string(fall.param.name); });
 
 // An error leaves the run and reaches the application's error display; the window then goes on
 // working, and the next run succeeds.

@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   {"lpadmin", "-x"},
                   "Der Drucker \"CAPTURE\" ist nicht mehr vorhanden."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& fall) { return std::string(fall.param.name); });
 
 }  // namespace
 }  // namespace tolvek::test

@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         Scheitern{"WarteschlangeWeistAb", false, "cupsreject",
                   "Der Drucker \"CAPTURE\" weist Druckaufträge ab"},
         Scheitern{"WarteschlangeEntfernt", false, "lpadmin -x", "Drucker nicht gefunden"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& fall) { return std::string(fall.param.name); });
 
 }  // namespace
 }  // namespace tolvek::test

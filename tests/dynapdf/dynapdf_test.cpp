@@ -199,12 +199,12 @@ TEST(DynapdfNull, EveryFunctionRefusesANullInstance) {
 
 TEST_F(Dynapdf, SetFontNumbersEachFamilyOnce) {
     seitemitschrift();
-    const int32_t arial = pdfSetFontW(pdf_, u"Arial", 1280, 8, -1, 2);
+    const int32_t arial_nr = pdfSetFontW(pdf_, u"Arial", 1280, 8, -1, 2);
     const int32_t courier = pdfSetFontW(pdf_, u"Courier", 1280, 15, 0, 2);
-    EXPECT_GT(arial, 0);
+    EXPECT_GT(arial_nr, 0);
     EXPECT_GT(courier, 0);
-    EXPECT_NE(arial, courier);
-    EXPECT_EQ(pdfSetFontW(pdf_, u"Arial", 1280, 12, 0, 2), arial);
+    EXPECT_NE(arial_nr, courier);
+    EXPECT_EQ(pdfSetFontW(pdf_, u"Arial", 1280, 12, 0, 2), arial_nr);
 }
 
 TEST_F(Dynapdf, CloseFileThatCannotWriteReturns0AndLeavesNothingUnderTheName) {

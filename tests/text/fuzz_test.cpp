@@ -138,7 +138,7 @@ TEST(Fuzz, MutatedFixturesAndCorpusSlices) {
     for (const std::string& s : saat) {
         pruefe(s, pfad, ordner);
     }
-    for (int runde = 0; runde < 600; ++runde) {
+    for (std::size_t runde = 0; runde < 600; ++runde) {
         const std::string& basis = saat[runde % saat.size()];
         SCOPED_TRACE(runde);
         pruefe(mutiere(basis, zufall), pfad, ordner);
