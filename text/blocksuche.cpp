@@ -222,15 +222,7 @@ class Speicherquelle {
     Zeilenspeicher::Stelle stelle_;
 };
 
-// The text functions' counting, on a piece: 1-based positions, 0 for "not found".
-int32_t finde(const Text& nadel, std::string_view s) {
-    if (nadel.empty() || s.empty()) {
-        return 0;
-    }
-    const std::size_t pos = s.find(nadel);
-    return pos == std::string_view::npos ? 0 : static_cast<int32_t>(pos) + 1;
-}
-
+// copytext on a piece: a 1-based start, clamped as there.
 Text kopie(std::string_view s, int32_t start, int32_t count) {
     if (s.empty() || count <= 0) {
         return {};
@@ -244,19 +236,15 @@ Text kopie(std::string_view s, int32_t start, int32_t count) {
     return Text(s.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(count)));
 }
 
-Text schliessertext(const Text& close) {
-    return "</" + close + ">";
-}
-
 // The scan phase: the first block that starts at or behind the current piece.
 template <class Quelle>
-Text scanphase(Quelle& quelle, const Oeffnungssuche& oeffnung, const Text& schliesser) {
+Text scanphase(Quelle& quelle, const Oeffnungssuche& oeffnung, const Schliesssuche& schliesser) {
     Text r;
     bool geoeffnet = false;
     std::string_view l;
     while (quelle.naechstes(l)) {
         const Oeffnungstag o = oeffnung.in(l);
-        const int32_t q = finde(schliesser, l);
+        const int32_t q = schliesser.in(l);
         if (o.p > 0) {
             // A later opening tag starts the block afresh.
             geoeffnet = true;
@@ -279,7 +267,7 @@ Text scanphase(Quelle& quelle, const Oeffnungssuche& oeffnung, const Text& schli
 
 Text getdata(const Text& dateiname, int32_t blocknr, const Text& open, const Text& close) {
     Dateiquelle quelle(dateiname);
-    const Text schliesser = schliessertext(close);
+    const Schliesssuche schliesser(close);
     // The skip phase passes blocknr - 1 pieces that hold a closing tag; a piece counts once,
     // however many it holds, and at the end of the file the remaining repetitions do nothing.
     bool dateiende = false;
@@ -290,7 +278,7 @@ Text getdata(const Text& dateiname, int32_t blocknr, const Text& open, const Tex
                 dateiende = true;
                 break;
             }
-            if (l.find(schliesser) != std::string_view::npos) {
+            if (schliesser.steckt(l)) {
                 break;
             }
         }
@@ -310,13 +298,13 @@ struct Blocksuche::Datei {
     // piece.
     std::unordered_map<Text, std::vector<std::size_t>> schliesserstellen;
 
-    const std::vector<std::size_t>& stellen(const Text& schliesser) {
-        auto [eintrag, neu] = schliesserstellen.try_emplace(schliesser);
+    const std::vector<std::size_t>& stellen(const Schliesssuche& schliesser) {
+        auto [eintrag, neu] = schliesserstellen.try_emplace(schliesser.tag());
         if (neu) {
             Zeilenspeicher::Stelle stelle;
             std::string_view l;
             while (zeilen.stueck(stelle, l)) {
-                if (l.find(schliesser) != std::string_view::npos) {
+                if (schliesser.steckt(l)) {
                     eintrag->second.push_back(stelle.pos);
                 }
             }
@@ -334,7 +322,7 @@ Text Blocksuche::getdata(const Text& dateiname, int32_t blocknr, const Text& ope
         datei_.reset();
         datei_ = std::make_unique<Datei>(dateiname);
     }
-    const Text schliesser = schliessertext(close);
+    const Schliesssuche schliesser(close);
     std::size_t von = 0;
     if (blocknr > 1) {
         const std::vector<std::size_t>& stellen = datei_->stellen(schliesser);
