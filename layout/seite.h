@@ -1,0 +1,33 @@
+#pragma once
+// The geometry of the A4 page every section places on, in whole millimetres from the page's
+// top-left corner.
+
+#include <cstdint>
+
+namespace tolvek {
+
+// The left margin: the position column, the rules, the addresses, the note and the footer's
+// first column.
+constexpr int32_t kLinkerRand = 20;
+
+// The columns of the line items, shared by their heads and their rows. The totals take the
+// VAT column for their labels and the total-price column for their values.
+constexpr int32_t kSpalteArtikelnr = 30;
+constexpr int32_t kSpalteBezeichnung = 50;
+constexpr int32_t kSpalteMenge = 110;
+constexpr int32_t kSpalteMwst = 125;
+constexpr int32_t kSpalteEinzelpreis = 145;
+constexpr int32_t kSpalteGesamtpreis = 165;
+
+// The row of the letterhead's name and of the continuation header.
+constexpr int32_t kKopfzeile = 5;
+// The second and third columns of the footer and of the continuation header.
+constexpr int32_t kMittelspalte = 80;
+constexpr int32_t kRechteSpalte = 140;
+
+// A row that ends below this switches the page before the next one is placed.
+constexpr int32_t kUntergrenze = 260;
+// The footer's rule; its rows follow one row apart.
+constexpr int32_t kFusszeile = 270;
+
+}  // namespace tolvek
