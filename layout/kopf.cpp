@@ -132,12 +132,12 @@ void tabellenkopf(Renderzustand& z) {
     z.drucke(kLinkerRand, z.ypos, trennlinie);
     z.ypos += z.zeilenabstand;
     z.drucke(kLinkerRand, z.ypos, "Pos");
-    z.drucke(kSpalteArtikelnr, z.ypos, "ArtikelNr");
-    z.drucke(kSpalteBezeichnung, z.ypos, "Bezeichnung");
-    z.drucke(kSpalteMenge, z.ypos, "Menge");
-    z.drucke(kSpalteMwst, z.ypos, "MWST");
-    z.drucke(kSpalteEinzelpreis, z.ypos, "Einzelpreis");
-    z.drucke(kSpalteGesamtpreis, z.ypos, "Gesamtpreis");
+    z.drucke(kSpalte.artikelnr, z.ypos, "ArtikelNr");
+    z.drucke(kSpalte.bezeichnung, z.ypos, "Bezeichnung");
+    z.drucke(kSpalte.menge, z.ypos, "Menge");
+    z.drucke(kSpalte.mwst, z.ypos, "MWST");
+    z.drucke(kSpalte.einzelpreis, z.ypos, "Einzelpreis");
+    z.drucke(kSpalte.gesamtpreis, z.ypos, "Gesamtpreis");
     z.ypos += 3;
     z.drucke(kLinkerRand, z.ypos, trennlinie);
 }

@@ -54,30 +54,30 @@ Text postenzeile(Renderzustand& z, const Text& posten, Text& posmwst, Text& betr
     z.drucke(kLinkerRand, z.ypos, z.wert(posten, "cbc:ID"));
 
     Text langtext = z.wert(posten, "cbc:Name");
-    z.drucke(kSpalteBezeichnung, z.ypos, copytext(langtext, 1, kStueck));
+    z.drucke(kSpalte.bezeichnung, z.ypos, copytext(langtext, 1, kStueck));
     deletetext(langtext, 1, kStueck);
     if (z.langtext) {
         langtext += z.wert(posten, "cbc:Description");
     }
 
-    z.drucke(kSpalteArtikelnr, z.ypos,
+    z.drucke(kSpalte.artikelnr, z.ypos,
              z.wert(z.wert(posten, "cac:SellersItemIdentification"), "cbc:ID"));
-    z.drucke(kSpalteMenge, z.ypos, menge(z, posten));
+    z.drucke(kSpalte.menge, z.ypos, menge(z, posten));
 
     posmwst = dezimalkomma(z.wert(posten, "cbc:Percent"));
-    z.drucke(kSpalteMwst, z.ypos, posmwst);
+    z.drucke(kSpalte.mwst, z.ypos, posmwst);
 
     // The gross base amount of the price wins over the net price; an empty one is placed too.
     Text preis = dezimalkomma(z.wert(posten, z.betragsname("cbc:BaseAmount"), "cbc:BaseAmount"));
-    z.drucke(kSpalteEinzelpreis, z.ypos, preis);
+    z.drucke(kSpalte.einzelpreis, z.ypos, preis);
     if (preis.empty()) {
         preis = dezimalkomma(z.wert(posten, z.betragsname("cbc:PriceAmount"), "cbc:PriceAmount"));
-        z.drucke(kSpalteEinzelpreis, z.ypos, preis);
+        z.drucke(kSpalte.einzelpreis, z.ypos, preis);
     }
 
     betrag = dezimalkomma(
         z.wert(posten, z.betragsname("cbc:LineExtensionAmount"), "cbc:LineExtensionAmount"));
-    z.drucke(kSpalteGesamtpreis, z.ypos, betrag);
+    z.drucke(kSpalte.gesamtpreis, z.ypos, betrag);
     return langtext;
 }
 
@@ -107,7 +107,7 @@ void positionen(Renderzustand& z) {
         for (std::size_t von = 0; von < langtext.size(); von += stueckgroesse) {
             const Text stueck = langtext.substr(von, stueckgroesse);
             z.ypos += z.zeilenabstand;
-            z.drucke(kSpalteBezeichnung, z.ypos, stueck);
+            z.drucke(kSpalte.bezeichnung, z.ypos, stueck);
             if (z.ypos > kUntergrenze) {
                 seitenwechsel(z);
             }

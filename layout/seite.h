@@ -10,14 +10,23 @@ namespace tolvek {
 // first column.
 constexpr int32_t kLinkerRand = 20;
 
-// The columns of the line items, shared by their heads and their rows. The totals take the
-// VAT column for their labels and the total-price column for their values.
-constexpr int32_t kSpalteArtikelnr = 30;
-constexpr int32_t kSpalteBezeichnung = 50;
-constexpr int32_t kSpalteMenge = 110;
-constexpr int32_t kSpalteMwst = 125;
-constexpr int32_t kSpalteEinzelpreis = 145;
-constexpr int32_t kSpalteGesamtpreis = 165;
+// The columns of the line items, shared by their heads and their rows; the position column is
+// the left margin. The totals take the VAT column for their labels and the total-price column
+// for their values.
+struct Spalten {
+    int32_t artikelnr;
+    int32_t bezeichnung;
+    int32_t menge;
+    int32_t mwst;
+    int32_t einzelpreis;
+    int32_t gesamtpreis;
+};
+constexpr Spalten kSpalte{.artikelnr = 30,
+                          .bezeichnung = 50,
+                          .menge = 110,
+                          .mwst = 125,
+                          .einzelpreis = 145,
+                          .gesamtpreis = 165};
 
 // The row of the letterhead's name and of the continuation header.
 constexpr int32_t kKopfzeile = 5;

@@ -13,8 +13,8 @@ namespace tolvek {
 
 namespace {
 
-constexpr int32_t kLabelX = kSpalteMwst;
-constexpr int32_t kWertX = kSpalteGesamtpreis;
+constexpr int32_t kLabelX = kSpalte.mwst;
+constexpr int32_t kWertX = kSpalte.gesamtpreis;
 constexpr int32_t kGroesse = 10;
 
 void summenzeile(Renderzustand& z, const Text& label, const Text& wert) {
