@@ -16,6 +16,35 @@ namespace tolvek {
 
 namespace {
 
+// Drops the comments from s behind anfang, in place: everything from "<!--" to the next "-->".
+// imkommentar carries a comment that runs over several lines from one call to the next.
+void ohnekommentare(Text& s, std::size_t anfang, bool& imkommentar) {
+    std::size_t lesen = anfang;
+    std::size_t schreiben = anfang;
+    const std::size_t ende = s.size();
+    while (lesen < ende) {
+        if (imkommentar) {
+            const std::size_t zu = s.find("-->", lesen);
+            if (zu == Text::npos) {
+                break;
+            }
+            lesen = zu + 3;
+            imkommentar = false;
+        } else {
+            const std::size_t auf = s.find("<!--", lesen);
+            const std::size_t bis = auf == Text::npos ? ende : auf;
+            Text::traits_type::move(s.data() + schreiben, s.data() + lesen, bis - lesen);
+            schreiben += bis - lesen;
+            if (auf == Text::npos) {
+                break;
+            }
+            lesen = auf + 4;
+            imkommentar = true;
+        }
+    }
+    s.resize(schreiben);
+}
+
 // Turns the reader's lines into the pieces the skip and scan phases look at.
 //
 // Comments are no content: everything from "<!--" to the next "-->" is dropped, also when the
@@ -27,7 +56,9 @@ class Zerleger {
   public:
     template <class Ausgabe>
     void zeile(Text zeile, Ausgabe&& ausgabe) {
-        zeile = ohnekommentare(std::move(zeile));
+        if (imkommentar_ || zeile.find("<!--") != Text::npos) {
+            ohnekommentare(zeile, 0, imkommentar_);
+        }
         std::size_t anfang = 0;
         for (std::size_t i = zeile.find('>'); i != Text::npos; i = zeile.find('>', i + 1)) {
             std::size_t j = i + 1;
@@ -43,34 +74,6 @@ class Zerleger {
     }
 
   private:
-    Text ohnekommentare(Text zeile) {
-        if (!imkommentar_ && zeile.find("<!--") == Text::npos) {
-            return zeile;
-        }
-        Text rest;
-        std::size_t i = 0;
-        while (i < zeile.size()) {
-            if (imkommentar_) {
-                const std::size_t ende = zeile.find("-->", i);
-                if (ende == Text::npos) {
-                    break;
-                }
-                i = ende + 3;
-                imkommentar_ = false;
-            } else {
-                const std::size_t anfang = zeile.find("<!--", i);
-                if (anfang == Text::npos) {
-                    rest.append(zeile, i, Text::npos);
-                    break;
-                }
-                rest.append(zeile, i, anfang - i);
-                i = anfang + 4;
-                imkommentar_ = true;
-            }
-        }
-        return rest;
-    }
-
     bool imkommentar_ = false;
 };
 
@@ -117,7 +120,7 @@ class Zeilenspeicher {
             const std::size_t anfang = bytes_.size();
             readline(f, bytes_);
             if (imkommentar || bytes_.find("<!--", anfang) != Text::npos) {
-                ohnekommentare(anfang, imkommentar);
+                ohnekommentare(bytes_, anfang, imkommentar);
             }
             bytes_.push_back('\n');
         }
@@ -177,35 +180,6 @@ class Zeilenspeicher {
     }
 
   private:
-    // Drops the comments from the line that starts at anfang, as Zerleger::ohnekommentare.
-    void ohnekommentare(std::size_t anfang, bool& imkommentar) {
-        std::size_t lesen = anfang;
-        std::size_t schreiben = anfang;
-        const std::size_t ende = bytes_.size();
-        while (lesen < ende) {
-            if (imkommentar) {
-                const std::size_t zu = bytes_.find("-->", lesen);
-                if (zu == Text::npos) {
-                    break;
-                }
-                lesen = zu + 3;
-                imkommentar = false;
-            } else {
-                const std::size_t auf = bytes_.find("<!--", lesen);
-                const std::size_t bis = auf == Text::npos ? ende : auf;
-                Text::traits_type::move(bytes_.data() + schreiben, bytes_.data() + lesen,
-                                        bis - lesen);
-                schreiben += bis - lesen;
-                if (auf == Text::npos) {
-                    break;
-                }
-                lesen = auf + 4;
-                imkommentar = true;
-            }
-        }
-        bytes_.resize(schreiben);
-    }
-
     Text bytes_;
 };
 
