@@ -139,10 +139,10 @@ std::string dezimalsumme(const std::vector<std::string>& texte) {
 
 void steuerkategorie(const Uebertrag& u, const char* element, const Knoten& steuer) {
     u.aus.oeffne(element);
-    u.aus.element("cbc:ID", steuer.text("ram:CategoryCode"));
-    u.aus.element("cbc:Percent", steuer.text("ram:RateApplicablePercent"));
-    u.aus.element("cbc:TaxExemptionReasonCode", steuer.text("ram:ExemptionReasonCode"));
-    u.aus.element("cbc:TaxExemptionReason", steuer.text("ram:ExemptionReason"));
+    u.texte(steuer, {{"cbc:ID", "ram:CategoryCode"},
+                     {"cbc:Percent", "ram:RateApplicablePercent"},
+                     {"cbc:TaxExemptionReasonCode", "ram:ExemptionReasonCode"},
+                     {"cbc:TaxExemptionReason", "ram:ExemptionReason"}});
     u.aus.einzeln("cac:TaxScheme", "cbc:ID", steuer.text("ram:TypeCode"));
     u.aus.schliesse();
 }

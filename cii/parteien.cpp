@@ -112,11 +112,11 @@ void steuervertreter(const Uebertrag& u) {
 
 void anschrift(const Uebertrag& u, const char* element, const Knoten& adresse) {
     u.aus.oeffne(element);
-    u.aus.element("cbc:StreetName", adresse.text("ram:LineOne"));
-    u.aus.element("cbc:AdditionalStreetName", adresse.text("ram:LineTwo"));
-    u.aus.element("cbc:CityName", adresse.text("ram:CityName"));
-    u.aus.element("cbc:PostalZone", adresse.text("ram:PostcodeCode"));
-    u.aus.element("cbc:CountrySubentity", adresse.text("ram:CountrySubDivisionName"));
+    u.texte(adresse, {{"cbc:StreetName", "ram:LineOne"},
+                      {"cbc:AdditionalStreetName", "ram:LineTwo"},
+                      {"cbc:CityName", "ram:CityName"},
+                      {"cbc:PostalZone", "ram:PostcodeCode"},
+                      {"cbc:CountrySubentity", "ram:CountrySubDivisionName"}});
     u.aus.einzeln("cac:AddressLine", "cbc:Line", adresse.text("ram:LineThree"));
     u.aus.einzeln("cac:Country", "cbc:IdentificationCode", adresse.text("ram:CountryID"));
     u.aus.schliesse();
