@@ -252,7 +252,7 @@ Text getdata(const Text& dateiname, int32_t blocknr, const Text& open, const Tex
                 dateiende = true;
                 break;
             }
-            if (schliesser.steckt(l)) {
+            if (schliesser.in(l) > 0) {
                 break;
             }
         }
@@ -278,7 +278,7 @@ struct Blocksuche::Datei {
             Zeilenspeicher::Stelle stelle;
             std::string_view l;
             while (zeilen.stueck(stelle, l)) {
-                if (schliesser.steckt(l)) {
+                if (schliesser.in(l) > 0) {
                     eintrag->second.push_back(stelle.pos);
                 }
             }

@@ -41,7 +41,6 @@ class Schliesssuche {
         const std::size_t i = s.find(tag_);
         return i == std::string_view::npos ? 0 : static_cast<int32_t>(i) + 1;
     }
-    bool steckt(std::string_view s) const { return s.find(tag_) != std::string_view::npos; }
 
     const Text& tag() const { return tag_; }
     int32_t laenge() const { return static_cast<int32_t>(tag_.size()); }
