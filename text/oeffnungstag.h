@@ -38,6 +38,10 @@ class Schliesssuche {
 
     // The 1-based position of the leftmost closing tag's "<"; 0 when there is none.
     int32_t in(std::string_view s) const {
+        // Most pieces of a file are shorter than any closing tag (empty lines above all).
+        if (s.size() < tag_.size()) {
+            return 0;
+        }
         const std::size_t i = s.find(tag_);
         return i == std::string_view::npos ? 0 : static_cast<int32_t>(i) + 1;
     }
