@@ -20,9 +20,7 @@ void lieferort(const Uebertrag& u, const Knoten& empfaenger) {
     anschrift(u, "cac:Address", empfaenger.kind("ram:PostalTradeAddress"));
     u.aus.schliesse();
     u.aus.oeffne("cac:DeliveryParty");
-    u.aus.oeffne("cac:PartyName");
-    u.aus.element("cbc:Name", empfaenger.text("ram:Name"));
-    u.aus.schliesse();
+    u.aus.einzeln("cac:PartyName", "cbc:Name", empfaenger.text("ram:Name"));
     u.aus.schliesse();
 }
 
@@ -59,9 +57,7 @@ void zahlungsmittel(const Uebertrag& u, const Knoten& mittel, const std::string&
     if (!lastschriftkonto.empty() || (!mandat.empty() && mittel.text("ram:TypeCode") == "59")) {
         u.aus.oeffne("cac:PaymentMandate");
         u.aus.element("cbc:ID", mandat);
-        u.aus.oeffne("cac:PayerFinancialAccount");
-        u.aus.element("cbc:ID", lastschriftkonto);
-        u.aus.schliesse();
+        u.aus.einzeln("cac:PayerFinancialAccount", "cbc:ID", lastschriftkonto);
         u.aus.schliesse();
     }
     u.aus.schliesse();
@@ -143,13 +139,11 @@ std::string dezimalsumme(const std::vector<std::string>& texte) {
 
 void steuerkategorie(const Uebertrag& u, const char* element, const Knoten& steuer) {
     u.aus.oeffne(element);
-    u.aus.element("cbc:ID", steuer.text("ram:CategoryCode"));
-    u.aus.element("cbc:Percent", steuer.text("ram:RateApplicablePercent"));
-    u.aus.element("cbc:TaxExemptionReasonCode", steuer.text("ram:ExemptionReasonCode"));
-    u.aus.element("cbc:TaxExemptionReason", steuer.text("ram:ExemptionReason"));
-    u.aus.oeffne("cac:TaxScheme");
-    u.aus.element("cbc:ID", steuer.text("ram:TypeCode"));
-    u.aus.schliesse();
+    u.texte(steuer, {{"cbc:ID", "ram:CategoryCode"},
+                     {"cbc:Percent", "ram:RateApplicablePercent"},
+                     {"cbc:TaxExemptionReasonCode", "ram:ExemptionReasonCode"},
+                     {"cbc:TaxExemptionReason", "ram:ExemptionReason"}});
+    u.aus.einzeln("cac:TaxScheme", "cbc:ID", steuer.text("ram:TypeCode"));
     u.aus.schliesse();
 }
 

@@ -38,6 +38,12 @@ void Uebertrag::kennung(const char* name, const Knoten& quelle, const char* sche
     aus.element(name, quelle.text(), {{schemaattribut, quelle.attribut("schemeID")}});
 }
 
+void Uebertrag::texte(const Knoten& quelle, std::initializer_list<Zuordnung> zuordnungen) const {
+    for (const Zuordnung& z : zuordnungen) {
+        aus.element(z.name, quelle.text(z.pfad));
+    }
+}
+
 namespace {
 
 std::string wandle(const pugi::xml_document& doc, const pugi::xml_parse_result& ergebnis);

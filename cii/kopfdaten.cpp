@@ -1,6 +1,7 @@
 // The document's own data: number, dates, type, notes, currencies, buyer reference, the
 // invoicing period and the references to other documents.
 #include <string>
+#include <string_view>
 
 #include "cii/uebertrag.h"
 
@@ -8,29 +9,28 @@ namespace tolvek::cii {
 
 namespace {
 
-// The first payment due date the terms state.
-Knoten faelligkeit(const Uebertrag& u) {
-    for (const Knoten& t : u.abrechnung.kinder("ram:SpecifiedTradePaymentTerms")) {
-        const Knoten d = t.pfad("ram:DueDateDateTime/udt:DateTimeString");
+// The element at pfad in the first child kind of eltern that has one.
+Knoten erstesmit(const Knoten& eltern, std::string_view kind, std::string_view pfad) {
+    for (const Knoten& k : eltern.kinder(kind)) {
+        const Knoten d = k.pfad(pfad);
         if (d) {
             return d;
         }
     }
     return {};
+}
+
+// The first payment due date the terms state.
+Knoten faelligkeit(const Uebertrag& u) {
+    return erstesmit(u.abrechnung, "ram:SpecifiedTradePaymentTerms",
+                     "ram:DueDateDateTime/udt:DateTimeString");
 }
 
 // The tax point date of the first VAT breakdown that states one.
 Knoten steuerdatum(const Uebertrag& u) {
-    for (const Knoten& s : u.abrechnung.kinder("ram:ApplicableTradeTax")) {
-        const Knoten d = s.pfad("ram:TaxPointDate/udt:DateString");
-        if (d) {
-            return d;
-        }
-    }
-    return {};
+    return erstesmit(u.abrechnung, "ram:ApplicableTradeTax", "ram:TaxPointDate/udt:DateString");
 }
 
-// The code of the date the VAT falls due, in UBL's code list (UNTDID 2005 against 2475).
 std::string steuerfaelligkeit(const Uebertrag& u) {
     for (const Knoten& s : u.abrechnung.kinder("ram:ApplicableTradeTax")) {
         const std::string code = s.text("ram:DueDateTypeCode");
@@ -121,9 +121,7 @@ void weiterebelege(const Uebertrag& u, const std::string& typ) {
         u.aus.element(
             "cbc:EmbeddedDocumentBinaryObject", anhang.text(),
             {{"mimeCode", anhang.attribut("mimeCode")}, {"filename", anhang.attribut("filename")}});
-        u.aus.oeffne("cac:ExternalReference");
-        u.aus.element("cbc:URI", d.text("ram:URIID"));
-        u.aus.schliesse();
+        u.aus.einzeln("cac:ExternalReference", "cbc:URI", d.text("ram:URIID"));
         u.aus.schliesse();
         u.aus.schliesse();
     }
@@ -141,9 +139,7 @@ void projekt(const Uebertrag& u) {
         }
         return;
     }
-    u.aus.oeffne("cac:ProjectReference");
-    u.aus.element("cbc:ID", id);
-    u.aus.schliesse();
+    u.aus.einzeln("cac:ProjectReference", "cbc:ID", id);
 }
 
 }  // namespace

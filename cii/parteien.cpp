@@ -21,16 +21,12 @@ void kennungen(const Uebertrag& u, const Knoten& partei, const std::string& glae
         u.aus.schliesse();
     }
     if (!glaeubigerid.empty()) {
-        u.aus.oeffne("cac:PartyIdentification");
-        u.aus.element("cbc:ID", glaeubigerid, {{"schemeID", "SEPA"}});
-        u.aus.schliesse();
+        u.aus.einzeln("cac:PartyIdentification", "cbc:ID", glaeubigerid, {{"schemeID", "SEPA"}});
     }
 }
 
 void handelsname(const Uebertrag& u, const std::string& name) {
-    u.aus.oeffne("cac:PartyName");
-    u.aus.element("cbc:Name", name);
-    u.aus.schliesse();
+    u.aus.einzeln("cac:PartyName", "cbc:Name", name);
 }
 
 // The tax registrations: the VAT identifier first, then the tax number, whatever order the
@@ -44,9 +40,7 @@ void steuerregistrierungen(const Uebertrag& u, const Knoten& partei) {
             }
             u.aus.oeffne("cac:PartyTaxScheme");
             u.aus.element("cbc:CompanyID", id.text());
-            u.aus.oeffne("cac:TaxScheme");
-            u.aus.element("cbc:ID", std::string(schema) == "VA" ? "VAT" : "FC");
-            u.aus.schliesse();
+            u.aus.einzeln("cac:TaxScheme", "cbc:ID", std::string(schema) == "VA" ? "VAT" : "FC");
             u.aus.schliesse();
         }
     }
@@ -118,17 +112,13 @@ void steuervertreter(const Uebertrag& u) {
 
 void anschrift(const Uebertrag& u, const char* element, const Knoten& adresse) {
     u.aus.oeffne(element);
-    u.aus.element("cbc:StreetName", adresse.text("ram:LineOne"));
-    u.aus.element("cbc:AdditionalStreetName", adresse.text("ram:LineTwo"));
-    u.aus.element("cbc:CityName", adresse.text("ram:CityName"));
-    u.aus.element("cbc:PostalZone", adresse.text("ram:PostcodeCode"));
-    u.aus.element("cbc:CountrySubentity", adresse.text("ram:CountrySubDivisionName"));
-    u.aus.oeffne("cac:AddressLine");
-    u.aus.element("cbc:Line", adresse.text("ram:LineThree"));
-    u.aus.schliesse();
-    u.aus.oeffne("cac:Country");
-    u.aus.element("cbc:IdentificationCode", adresse.text("ram:CountryID"));
-    u.aus.schliesse();
+    u.texte(adresse, {{"cbc:StreetName", "ram:LineOne"},
+                      {"cbc:AdditionalStreetName", "ram:LineTwo"},
+                      {"cbc:CityName", "ram:CityName"},
+                      {"cbc:PostalZone", "ram:PostcodeCode"},
+                      {"cbc:CountrySubentity", "ram:CountrySubDivisionName"}});
+    u.aus.einzeln("cac:AddressLine", "cbc:Line", adresse.text("ram:LineThree"));
+    u.aus.einzeln("cac:Country", "cbc:IdentificationCode", adresse.text("ram:CountryID"));
     u.aus.schliesse();
 }
 

@@ -11,18 +11,13 @@ void artikel(const Uebertrag& u, const Knoten& produkt, const Knoten& steuer) {
     u.aus.oeffne("cac:Item");
     u.aus.element("cbc:Description", produkt.text("ram:Description"));
     u.aus.element("cbc:Name", produkt.text("ram:Name"));
-    u.aus.oeffne("cac:BuyersItemIdentification");
-    u.aus.element("cbc:ID", produkt.text("ram:BuyerAssignedID"));
-    u.aus.schliesse();
-    u.aus.oeffne("cac:SellersItemIdentification");
-    u.aus.element("cbc:ID", produkt.text("ram:SellerAssignedID"));
-    u.aus.schliesse();
+    u.aus.einzeln("cac:BuyersItemIdentification", "cbc:ID", produkt.text("ram:BuyerAssignedID"));
+    u.aus.einzeln("cac:SellersItemIdentification", "cbc:ID", produkt.text("ram:SellerAssignedID"));
     u.aus.oeffne("cac:StandardItemIdentification");
     u.kennung("cbc:ID", produkt.kind("ram:GlobalID"));
     u.aus.schliesse();
-    u.aus.oeffne("cac:OriginCountry");
-    u.aus.element("cbc:IdentificationCode", produkt.text("ram:OriginTradeCountry/ram:ID"));
-    u.aus.schliesse();
+    u.aus.einzeln("cac:OriginCountry", "cbc:IdentificationCode",
+                  produkt.text("ram:OriginTradeCountry/ram:ID"));
     for (const Knoten& k : produkt.kinder("ram:DesignatedProductClassification")) {
         const Knoten code = k.kind("ram:ClassCode");
         u.aus.oeffne("cac:CommodityClassification");
@@ -88,9 +83,8 @@ void position(const Uebertrag& u, const Knoten& p) {
     u.datum("cbc:EndDate", periode.pfad("ram:EndDateTime/udt:DateTimeString"));
     u.aus.schliesse();
 
-    u.aus.oeffne("cac:OrderLineReference");
-    u.aus.element("cbc:LineID", vereinbarung.text("ram:BuyerOrderReferencedDocument/ram:LineID"));
-    u.aus.schliesse();
+    u.aus.einzeln("cac:OrderLineReference", "cbc:LineID",
+                  vereinbarung.text("ram:BuyerOrderReferencedDocument/ram:LineID"));
 
     for (const Knoten& d : abrechnung.kinder("ram:AdditionalReferencedDocument")) {
         u.aus.oeffne("cac:DocumentReference");

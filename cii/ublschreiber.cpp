@@ -105,6 +105,13 @@ void Ublschreiber::element(std::string_view name, std::string_view wert,
     zeile(z);
 }
 
+void Ublschreiber::einzeln(std::string_view aggregat, std::string_view name, std::string_view wert,
+                           const Attribute& attribute) {
+    oeffne(aggregat);
+    element(name, wert, attribute);
+    schliesse();
+}
+
 std::string Ublschreiber::fertig() {
     while (!offen_.empty()) {
         schliesse();

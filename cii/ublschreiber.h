@@ -23,6 +23,10 @@ class Ublschreiber {
     // One element with its text; nothing when the text is empty. Attributes with an empty
     // value are left out.
     void element(std::string_view name, std::string_view wert, const Attribute& attribute = {});
+    // One element alone in its aggregate (cac:Country with cbc:IdentificationCode); nothing
+    // when the text is empty.
+    void einzeln(std::string_view aggregat, std::string_view name, std::string_view wert,
+                 const Attribute& attribute = {});
 
     // The document, once every aggregate is closed.
     std::string fertig();

@@ -2,6 +2,7 @@
 // The parts of one conversion, in the order UBL wants its elements. Each part reads its CII
 // elements and writes what the UBL binding puts there.
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,12 @@
 #include "cii/ublschreiber.h"
 
 namespace tolvek::cii {
+
+// A UBL element and the path of the CII element whose text it takes.
+struct Zuordnung {
+    const char* name;
+    const char* pfad;
+};
 
 struct Uebertrag {
     Ublschreiber& aus;
@@ -30,6 +37,8 @@ struct Uebertrag {
     // An identifier with its schemeID as in the source.
     void kennung(const char* name, const Knoten& quelle,
                  const char* schemaattribut = "schemeID") const;
+    // Plain elements in the order given, each with the text at its path below quelle.
+    void texte(const Knoten& quelle, std::initializer_list<Zuordnung> zuordnungen) const;
 };
 
 // 20180413 as 2018-04-13 when format is 102; anything else unchanged.

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "layout/renderzustand.h"
+#include "layout/seite.h"
 
 namespace tolvek {
 
@@ -21,6 +22,8 @@ bool istwaehrungscode(const Text& t) {
 
 constexpr int32_t kLabelX = 115;
 constexpr int32_t kWertX = 155;
+// The first row of the invoice data, level with the supplier's street.
+constexpr int32_t kDatenanfang = 15;
 
 // One row of the invoice data block: label before value, then the next row.
 void datenzeile(Renderzustand& z, const Text& label, const Text& wert) {
@@ -37,7 +40,7 @@ void datenzeilewennda(Renderzustand& z, const Text& label, const Text& wert) {
 }
 
 void rechnungsdaten(Renderzustand& z, const Text& lieferant, const Text& kontakt) {
-    z.ypos = 15;
+    z.ypos = kDatenanfang;
 
     z.rechnungsnr = z.block("cbc:ID");
     datenzeile(z, "Rechnungsnummer:", z.rechnungsnr);
@@ -90,53 +93,53 @@ void rechnungsdaten(Renderzustand& z, const Text& lieferant, const Text& kontakt
 
 void briefkopf(Renderzustand& z, const Text& lieferant) {
     z.absname = z.wert(z.wert(lieferant, "cac:PartyLegalEntity"), "cbc:RegistrationName");
-    z.drucke(20, 5, z.absname, 14);
+    z.drucke(kLinkerRand, kKopfzeile, z.absname, 14);
 
     const Text anschrift = z.wert(lieferant, "cac:PostalAddress");
     z.absstrasse = z.wert(anschrift, "cbc:StreetName");
-    z.drucke(20, 15, z.absstrasse, 10);
+    z.drucke(kLinkerRand, kDatenanfang, z.absstrasse, 10);
     z.absort = z.wert(anschrift, "cbc:PostalZone") + " " + z.wert(anschrift, "cbc:CityName");
-    z.drucke(20, 15 + z.zeilenabstand, z.absort, 10);
+    z.drucke(kLinkerRand, kDatenanfang + z.zeilenabstand, z.absort, 10);
     z.abstelefon = z.wert(lieferant, "cbc:Telephone");
-    z.drucke(20, 15 + 2 * z.zeilenabstand, "Tel.:  " + z.abstelefon, 10);
+    z.drucke(kLinkerRand, kDatenanfang + 2 * z.zeilenabstand, "Tel.:  " + z.abstelefon, 10);
     z.absemail = z.wert(lieferant, "cbc:ElectronicMail");
-    z.drucke(20, 15 + 3 * z.zeilenabstand, "Email: " + z.absemail, 10);
+    z.drucke(kLinkerRand, kDatenanfang + 3 * z.zeilenabstand, "Email: " + z.absemail, 10);
 
     // The small sender line above the address window.
-    z.drucke(20, 45, "Abs: " + z.absname, 7);
-    z.drucke(20, 48, z.absstrasse + " - " + z.absort, 7);
+    z.drucke(kLinkerRand, 45, "Abs: " + z.absname, 7);
+    z.drucke(kLinkerRand, 48, z.absstrasse + " - " + z.absort, 7);
     z.ypos = 48 + 3 + z.zeilenabstand;
 }
 
 void kundenanschrift(Renderzustand& z, const Text& kunde) {
-    z.drucke(20, z.ypos, z.wert(kunde, "cbc:RegistrationName"), 12);
+    z.drucke(kLinkerRand, z.ypos, z.wert(kunde, "cbc:RegistrationName"), 12);
     z.ypos += z.zeilenabstand;
     const Text zusatz = z.wert(z.wert(kunde, "cac:AddressLine"), "cbc:Line");
     if (!zusatz.empty()) {
-        z.drucke(20, z.ypos, zusatz, 12);
+        z.drucke(kLinkerRand, z.ypos, zusatz, 12);
         z.ypos += z.zeilenabstand;
     }
-    z.drucke(20, z.ypos, z.wert(kunde, "cbc:StreetName"), 12);
+    z.drucke(kLinkerRand, z.ypos, z.wert(kunde, "cbc:StreetName"), 12);
     z.ypos += z.zeilenabstand;
-    z.drucke(20, z.ypos, z.wert(kunde, "cbc:PostalZone") + " " + z.wert(kunde, "cbc:CityName"), 12);
+    z.drucke(kLinkerRand, z.ypos,
+             z.wert(kunde, "cbc:PostalZone") + " " + z.wert(kunde, "cbc:CityName"), 12);
     z.ypos += 4 * z.zeilenabstand;
 }
 
 void tabellenkopf(Renderzustand& z) {
-    z.drucke(20, z.ypos, z.belegtitel() + "  " + z.rechnungsnr, 14);
+    z.drucke(kLinkerRand, z.ypos, z.belegtitel() + "  " + z.rechnungsnr, 14);
     z.ypos += 2 * z.zeilenabstand;
-    z.drucke(20, z.ypos, trennlinie);
+    z.drucke(kLinkerRand, z.ypos, trennlinie);
     z.ypos += z.zeilenabstand;
-    // These x positions are the columns of the line items.
-    z.drucke(20, z.ypos, "Pos");
-    z.drucke(30, z.ypos, "ArtikelNr");
-    z.drucke(50, z.ypos, "Bezeichnung");
-    z.drucke(110, z.ypos, "Menge");
-    z.drucke(125, z.ypos, "MWST");
-    z.drucke(145, z.ypos, "Einzelpreis");
-    z.drucke(165, z.ypos, "Gesamtpreis");
+    z.drucke(kLinkerRand, z.ypos, "Pos");
+    z.drucke(kSpalte.artikelnr, z.ypos, "ArtikelNr");
+    z.drucke(kSpalte.bezeichnung, z.ypos, "Bezeichnung");
+    z.drucke(kSpalte.menge, z.ypos, "Menge");
+    z.drucke(kSpalte.mwst, z.ypos, "MWST");
+    z.drucke(kSpalte.einzelpreis, z.ypos, "Einzelpreis");
+    z.drucke(kSpalte.gesamtpreis, z.ypos, "Gesamtpreis");
     z.ypos += 3;
-    z.drucke(20, z.ypos, trennlinie);
+    z.drucke(kLinkerRand, z.ypos, trennlinie);
 }
 
 }  // namespace

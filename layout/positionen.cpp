@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "layout/renderzustand.h"
+#include "layout/seite.h"
 #include "layout/steuersatz.h"
 #include "text/zahlen.h"
 
@@ -11,7 +12,6 @@ namespace tolvek {
 namespace {
 
 constexpr int32_t kStueck = 45;  // bytes per row of the name column
-constexpr int32_t kUntergrenze = 260;
 
 // The quantity as printed. With unit C62 the lookup gives the value itself; with any other
 // unit it gives the stretch of the line up to the value, and the value is what follows the
@@ -28,59 +28,56 @@ Text menge(const Renderzustand& z, const Text& posten) {
     return q;
 }
 
-// Adds the line amount to the sums of the rate the item's VAT text stands for. The amount is
-// converted each time a sum needs it, so an amount that does not parse fails only for an
-// item of one of the three rates.
+// Adds the line amount to the sums of the rate the item's VAT text stands for. An item of
+// any other rate is not summed, so its amount need not be a number.
 void summiere(Renderzustand& z, const Text& posmwst, const Text& betrag) {
     const bool satz19 = satzpasst(posmwst, "19");
     const bool satz7 = satzpasst(posmwst, "7");
-    const bool satz0 = satzpasst(posmwst, "0");
+    if (!satz19 && !satz7 && !satzpasst(posmwst, "0")) {
+        return;
+    }
+    const double wert = parsenumber(betrag);
     if (satz19) {
-        z.netto19 = addiere(z.netto19, parsenumber(betrag), betrag);
-    }
-    if (satz7) {
-        z.netto7 = addiere(z.netto7, parsenumber(betrag), betrag);
-    }
-    if (satz0) {
-        z.netto0 = addiere(z.netto0, parsenumber(betrag), betrag);
-    }
-    if (satz19) {
-        z.mwst19 = addiere(z.mwst19, parsenumber(betrag) * z.satz19 / 100.0, betrag);
-    }
-    if (satz7) {
-        z.mwst7 = addiere(z.mwst7, parsenumber(betrag) * z.satz7 / 100.0, betrag);
+        z.netto19 = addiere(z.netto19, wert, betrag);
+        z.mwst19 = addiere(z.mwst19, wert * z.satz19 / 100.0, betrag);
+    } else if (satz7) {
+        z.netto7 = addiere(z.netto7, wert, betrag);
+        z.mwst7 = addiere(z.mwst7, wert * z.satz7 / 100.0, betrag);
+    } else {
+        z.netto0 = addiere(z.netto0, wert, betrag);
     }
 }
 
 // Places the item row and returns what is left of the name column (name beyond 45 bytes, then
 // the description when long texts are printed).
 Text postenzeile(Renderzustand& z, const Text& posten, Text& posmwst, Text& betrag) {
-    z.drucke(20, z.ypos, z.wert(posten, "cbc:ID"));
+    z.drucke(kLinkerRand, z.ypos, z.wert(posten, "cbc:ID"));
 
     Text langtext = z.wert(posten, "cbc:Name");
-    z.drucke(50, z.ypos, copytext(langtext, 1, kStueck));
+    z.drucke(kSpalte.bezeichnung, z.ypos, copytext(langtext, 1, kStueck));
     deletetext(langtext, 1, kStueck);
     if (z.langtext) {
         langtext += z.wert(posten, "cbc:Description");
     }
 
-    z.drucke(30, z.ypos, z.wert(z.wert(posten, "cac:SellersItemIdentification"), "cbc:ID"));
-    z.drucke(110, z.ypos, menge(z, posten));
+    z.drucke(kSpalte.artikelnr, z.ypos,
+             z.wert(z.wert(posten, "cac:SellersItemIdentification"), "cbc:ID"));
+    z.drucke(kSpalte.menge, z.ypos, menge(z, posten));
 
     posmwst = dezimalkomma(z.wert(posten, "cbc:Percent"));
-    z.drucke(125, z.ypos, posmwst);
+    z.drucke(kSpalte.mwst, z.ypos, posmwst);
 
     // The gross base amount of the price wins over the net price; an empty one is placed too.
     Text preis = dezimalkomma(z.wert(posten, z.betragsname("cbc:BaseAmount"), "cbc:BaseAmount"));
-    z.drucke(145, z.ypos, preis);
+    z.drucke(kSpalte.einzelpreis, z.ypos, preis);
     if (preis.empty()) {
         preis = dezimalkomma(z.wert(posten, z.betragsname("cbc:PriceAmount"), "cbc:PriceAmount"));
-        z.drucke(145, z.ypos, preis);
+        z.drucke(kSpalte.einzelpreis, z.ypos, preis);
     }
 
     betrag = dezimalkomma(
         z.wert(posten, z.betragsname("cbc:LineExtensionAmount"), "cbc:LineExtensionAmount"));
-    z.drucke(165, z.ypos, betrag);
+    z.drucke(kSpalte.gesamtpreis, z.ypos, betrag);
     return langtext;
 }
 
@@ -110,7 +107,7 @@ void positionen(Renderzustand& z) {
         for (std::size_t von = 0; von < langtext.size(); von += stueckgroesse) {
             const Text stueck = langtext.substr(von, stueckgroesse);
             z.ypos += z.zeilenabstand;
-            z.drucke(50, z.ypos, stueck);
+            z.drucke(kSpalte.bezeichnung, z.ypos, stueck);
             if (z.ypos > kUntergrenze) {
                 seitenwechsel(z);
             }

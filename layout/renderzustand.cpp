@@ -8,8 +8,4 @@ Text Renderzustand::wert(const Text& fragment, const Text& open, const Text& clo
     return getvalue(fragment, open, close, felder.wertnr);
 }
 
-Text dezimalkomma(const Text& betrag) {
-    return replaceall(betrag, ".", ",");
-}
-
 }  // namespace tolvek

@@ -62,9 +62,6 @@ struct Renderzustand {
     void drucke(int32_t x, int32_t y, const Text& text) { drucke(x, y, text, schriftgroesse); }
 };
 
-// Every "." of an amount becomes ",".
-Text dezimalkomma(const Text& betrag);
-
 // The sections, in the order the run calls them.
 void kopf(Renderzustand& z);           // header, letterhead, customer, title, table header
 void positionen(Renderzustand& z);     // line items with wrapping, page switches and sums

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/zahlen.h"
+
 namespace tolvek {
 
 bool satzpasst(const Text& satz, const Text& ganz) {
@@ -11,7 +13,7 @@ bool satzpasst(const Text& satz, const Text& ganz) {
     if (satz.size() == ganz.size()) {
         return true;
     }
-    if (satz[ganz.size()] != ',') {
+    if (satz[ganz.size()] != decimalseparator()) {
         return false;
     }
     return std::all_of(satz.begin() + static_cast<std::ptrdiff_t>(ganz.size()) + 1, satz.end(),

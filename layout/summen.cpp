@@ -6,14 +6,15 @@
 
 #include "layout/aufschluesselung.h"
 #include "layout/renderzustand.h"
+#include "layout/seite.h"
 #include "text/zahlen.h"
 
 namespace tolvek {
 
 namespace {
 
-constexpr int32_t kLabelX = 125;
-constexpr int32_t kWertX = 165;
+constexpr int32_t kLabelX = kSpalte.mwst;
+constexpr int32_t kWertX = kSpalte.gesamtpreis;
 constexpr int32_t kGroesse = 10;
 
 void summenzeile(Renderzustand& z, const Text& label, const Text& wert) {
@@ -82,10 +83,10 @@ void summen(Renderzustand& z) {
 
     // The totals need eleven rows, two more for each further rate; below that the page is
     // switched first.
-    if (z.ypos > 260 - (11 + 2 * weiteresaetze(gruppen)) * z.zeilenabstand) {
+    if (z.ypos > kUntergrenze - (11 + 2 * weiteresaetze(gruppen)) * z.zeilenabstand) {
         seitenwechsel(z);
     }
-    z.drucke(20, z.ypos, trennlinie);
+    z.drucke(kLinkerRand, z.ypos, trennlinie);
     z.felder.blocknr = 1;
     z.ypos += 2 * z.zeilenabstand;
 
@@ -109,7 +110,7 @@ void summen(Renderzustand& z) {
     const Text hinweis = z.wert(z.block("cac:PaymentTerms"), "cbc:Note");
     if (!hinweis.empty()) {
         z.ypos += 2 * z.zeilenabstand;
-        z.drucke(20, z.ypos, hinweis, kGroesse);
+        z.drucke(kLinkerRand, z.ypos, hinweis, kGroesse);
     }
 
     fusszeile(z);

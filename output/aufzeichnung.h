@@ -7,18 +7,10 @@
 #include <vector>
 
 #include "output/ausgabe.h"
+#include "output/platzierung.h"
 #include "text/text.h"
 
 namespace tolvek {
-
-struct Platzierung {
-    int32_t seite;  // 1 for the first page of the run
-    int32_t x;
-    int32_t y;
-    Text text;  // after the normalisation
-    Text schriftart;
-    int32_t groesse;
-};
 
 class Aufzeichnung final : public Ausgabe {
   public:

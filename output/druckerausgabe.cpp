@@ -38,7 +38,8 @@ void DruckerAusgabe::platziere(int32_t x, int32_t y, const Text& text, const Tex
     if (seiten_.empty()) {
         seiten_.emplace_back();
     }
-    seiten_.back().push_back(Eintrag{x, y, text, schriftart, schriftgroesse});
+    seiten_.back().push_back(
+        Platzierung{static_cast<int32_t>(seiten_.size()), x, y, text, schriftart, schriftgroesse});
 }
 
 void DruckerAusgabe::neueseite() {
@@ -47,17 +48,17 @@ void DruckerAusgabe::neueseite() {
     }
 }
 
-void DruckerAusgabe::zeichne(const Eintrag& e) {
+void DruckerAusgabe::zeichne(const Platzierung& p) {
     // Worked out anew for every placement, across and down separately.
     const int32_t quer = pixelpromm(drucker_.logicalDpiX());
     const int32_t hoch = pixelpromm(drucker_.logicalDpiY());
-    QFont schrift(alsqstring(e.schriftart));
-    schrift.setPointSize(e.groesse);
+    QFont schrift(alsqstring(p.schriftart));
+    schrift.setPointSize(p.groesse);
     canvas_.setFont(schrift);
     // The position is the top-left corner of the text's cell; Qt draws at the baseline.
-    const QPoint grundlinie(static_cast<int>(e.x * quer),
-                            static_cast<int>(e.y * hoch) + canvas_.fontMetrics().ascent());
-    canvas_.drawText(grundlinie, alsqstring(e.text));
+    const QPoint grundlinie(static_cast<int>(p.x * quer),
+                            static_cast<int>(p.y * hoch) + canvas_.fontMetrics().ascent());
+    canvas_.drawText(grundlinie, alsqstring(p.text));
 }
 
 Text DruckerAusgabe::abschliessen(const Text& /*pdfpfad*/) {
@@ -73,8 +74,8 @@ Text DruckerAusgabe::abschliessen(const Text& /*pdfpfad*/) {
         if (i > 0) {
             drucker_.newPage();
         }
-        for (const Eintrag& e : seiten_[i]) {
-            zeichne(e);
+        for (const Platzierung& p : seiten_[i]) {
+            zeichne(p);
         }
     }
     canvas_.end();

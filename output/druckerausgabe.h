@@ -14,6 +14,7 @@
 #include <QPrinter>
 
 #include "output/ausgabe.h"
+#include "output/platzierung.h"
 #include "text/text.h"
 
 namespace tolvek {
@@ -50,23 +51,15 @@ class DruckerAusgabe final : public Ausgabe {
                    int32_t schriftgroesse) override;
 
   private:
-    struct Eintrag {
-        int32_t x;
-        int32_t y;
-        Text text;
-        Text schriftart;
-        int32_t groesse;
-    };
-
     // For a printer of the print system: raises Exception when it is gone, stopped or turns
     // jobs away.
     void pruefedrucker() const;
     // Draws one placement on the active canvas.
-    void zeichne(const Eintrag& e);
+    void zeichne(const Platzierung& p);
 
     QPrinter& drucker_;
     QPainter canvas_;
-    std::vector<std::vector<Eintrag>> seiten_;
+    std::vector<std::vector<Platzierung>> seiten_;
 };
 
 }  // namespace tolvek

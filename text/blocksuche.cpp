@@ -16,6 +16,35 @@ namespace tolvek {
 
 namespace {
 
+// Drops the comments from s behind anfang, in place: everything from "<!--" to the next "-->".
+// imkommentar carries a comment that runs over several lines from one call to the next.
+void ohnekommentare(Text& s, std::size_t anfang, bool& imkommentar) {
+    std::size_t lesen = anfang;
+    std::size_t schreiben = anfang;
+    const std::size_t ende = s.size();
+    while (lesen < ende) {
+        if (imkommentar) {
+            const std::size_t zu = s.find("-->", lesen);
+            if (zu == Text::npos) {
+                break;
+            }
+            lesen = zu + 3;
+            imkommentar = false;
+        } else {
+            const std::size_t auf = s.find("<!--", lesen);
+            const std::size_t bis = auf == Text::npos ? ende : auf;
+            Text::traits_type::move(s.data() + schreiben, s.data() + lesen, bis - lesen);
+            schreiben += bis - lesen;
+            if (auf == Text::npos) {
+                break;
+            }
+            lesen = auf + 4;
+            imkommentar = true;
+        }
+    }
+    s.resize(schreiben);
+}
+
 // Turns the reader's lines into the pieces the skip and scan phases look at.
 //
 // Comments are no content: everything from "<!--" to the next "-->" is dropped, also when the
@@ -27,7 +56,9 @@ class Zerleger {
   public:
     template <class Ausgabe>
     void zeile(Text zeile, Ausgabe&& ausgabe) {
-        zeile = ohnekommentare(std::move(zeile));
+        if (imkommentar_ || zeile.find("<!--") != Text::npos) {
+            ohnekommentare(zeile, 0, imkommentar_);
+        }
         std::size_t anfang = 0;
         for (std::size_t i = zeile.find('>'); i != Text::npos; i = zeile.find('>', i + 1)) {
             std::size_t j = i + 1;
@@ -43,34 +74,6 @@ class Zerleger {
     }
 
   private:
-    Text ohnekommentare(Text zeile) {
-        if (!imkommentar_ && zeile.find("<!--") == Text::npos) {
-            return zeile;
-        }
-        Text rest;
-        std::size_t i = 0;
-        while (i < zeile.size()) {
-            if (imkommentar_) {
-                const std::size_t ende = zeile.find("-->", i);
-                if (ende == Text::npos) {
-                    break;
-                }
-                i = ende + 3;
-                imkommentar_ = false;
-            } else {
-                const std::size_t anfang = zeile.find("<!--", i);
-                if (anfang == Text::npos) {
-                    rest.append(zeile, i, Text::npos);
-                    break;
-                }
-                rest.append(zeile, i, anfang - i);
-                i = anfang + 4;
-                imkommentar_ = true;
-            }
-        }
-        return rest;
-    }
-
     bool imkommentar_ = false;
 };
 
@@ -117,7 +120,7 @@ class Zeilenspeicher {
             const std::size_t anfang = bytes_.size();
             readline(f, bytes_);
             if (imkommentar || bytes_.find("<!--", anfang) != Text::npos) {
-                ohnekommentare(anfang, imkommentar);
+                ohnekommentare(bytes_, anfang, imkommentar);
             }
             bytes_.push_back('\n');
         }
@@ -177,35 +180,6 @@ class Zeilenspeicher {
     }
 
   private:
-    // Drops the comments from the line that starts at anfang, as Zerleger::ohnekommentare.
-    void ohnekommentare(std::size_t anfang, bool& imkommentar) {
-        std::size_t lesen = anfang;
-        std::size_t schreiben = anfang;
-        const std::size_t ende = bytes_.size();
-        while (lesen < ende) {
-            if (imkommentar) {
-                const std::size_t zu = bytes_.find("-->", lesen);
-                if (zu == Text::npos) {
-                    break;
-                }
-                lesen = zu + 3;
-                imkommentar = false;
-            } else {
-                const std::size_t auf = bytes_.find("<!--", lesen);
-                const std::size_t bis = auf == Text::npos ? ende : auf;
-                Text::traits_type::move(bytes_.data() + schreiben, bytes_.data() + lesen,
-                                        bis - lesen);
-                schreiben += bis - lesen;
-                if (auf == Text::npos) {
-                    break;
-                }
-                lesen = auf + 4;
-                imkommentar = true;
-            }
-        }
-        bytes_.resize(schreiben);
-    }
-
     Text bytes_;
 };
 
@@ -222,15 +196,7 @@ class Speicherquelle {
     Zeilenspeicher::Stelle stelle_;
 };
 
-// The text functions' counting, on a piece: 1-based positions, 0 for "not found".
-int32_t finde(const Text& nadel, std::string_view s) {
-    if (nadel.empty() || s.empty()) {
-        return 0;
-    }
-    const std::size_t pos = s.find(nadel);
-    return pos == std::string_view::npos ? 0 : static_cast<int32_t>(pos) + 1;
-}
-
+// copytext on a piece: a 1-based start, clamped as there.
 Text kopie(std::string_view s, int32_t start, int32_t count) {
     if (s.empty() || count <= 0) {
         return {};
@@ -244,19 +210,15 @@ Text kopie(std::string_view s, int32_t start, int32_t count) {
     return Text(s.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(count)));
 }
 
-Text schliessertext(const Text& close) {
-    return "</" + close + ">";
-}
-
 // The scan phase: the first block that starts at or behind the current piece.
 template <class Quelle>
-Text scanphase(Quelle& quelle, const Oeffnungssuche& oeffnung, const Text& schliesser) {
+Text scanphase(Quelle& quelle, const Oeffnungssuche& oeffnung, const Schliesssuche& schliesser) {
     Text r;
     bool geoeffnet = false;
     std::string_view l;
     while (quelle.naechstes(l)) {
         const Oeffnungstag o = oeffnung.in(l);
-        const int32_t q = finde(schliesser, l);
+        const int32_t q = schliesser.in(l);
         if (o.p > 0) {
             // A later opening tag starts the block afresh.
             geoeffnet = true;
@@ -279,7 +241,7 @@ Text scanphase(Quelle& quelle, const Oeffnungssuche& oeffnung, const Text& schli
 
 Text getdata(const Text& dateiname, int32_t blocknr, const Text& open, const Text& close) {
     Dateiquelle quelle(dateiname);
-    const Text schliesser = schliessertext(close);
+    const Schliesssuche schliesser(close);
     // The skip phase passes blocknr - 1 pieces that hold a closing tag; a piece counts once,
     // however many it holds, and at the end of the file the remaining repetitions do nothing.
     bool dateiende = false;
@@ -290,7 +252,7 @@ Text getdata(const Text& dateiname, int32_t blocknr, const Text& open, const Tex
                 dateiende = true;
                 break;
             }
-            if (l.find(schliesser) != std::string_view::npos) {
+            if (schliesser.in(l) > 0) {
                 break;
             }
         }
@@ -310,13 +272,13 @@ struct Blocksuche::Datei {
     // piece.
     std::unordered_map<Text, std::vector<std::size_t>> schliesserstellen;
 
-    const std::vector<std::size_t>& stellen(const Text& schliesser) {
-        auto [eintrag, neu] = schliesserstellen.try_emplace(schliesser);
+    const std::vector<std::size_t>& stellen(const Schliesssuche& schliesser) {
+        auto [eintrag, neu] = schliesserstellen.try_emplace(schliesser.tag());
         if (neu) {
             Zeilenspeicher::Stelle stelle;
             std::string_view l;
             while (zeilen.stueck(stelle, l)) {
-                if (l.find(schliesser) != std::string_view::npos) {
+                if (schliesser.in(l) > 0) {
                     eintrag->second.push_back(stelle.pos);
                 }
             }
@@ -334,7 +296,7 @@ Text Blocksuche::getdata(const Text& dateiname, int32_t blocknr, const Text& ope
         datei_.reset();
         datei_ = std::make_unique<Datei>(dateiname);
     }
-    const Text schliesser = schliessertext(close);
+    const Schliesssuche schliesser(close);
     std::size_t von = 0;
     if (blocknr > 1) {
         const std::vector<std::size_t>& stellen = datei_->stellen(schliesser);

@@ -18,24 +18,17 @@ constexpr std::array<char16_t, 32> OBEN = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
 };
 
-bool unbelegt(std::size_t i) {
-    return OBEN[i] < 0x00A0;
-}
-
-// The Windows-1252 byte of a character; false when Windows-1252 lacks it. The unassigned
-// bytes and the NUL count as lacking: they show nothing.
-bool cp1252byte(uint32_t zeichen, char& byte) {
-    if ((zeichen >= 0x01 && zeichen <= 0x7F) || (zeichen >= 0xA0 && zeichen <= 0xFF)) {
-        byte = static_cast<char>(zeichen);
-        return true;
+// The byte of a character the output can show: the NUL and the C1 controls, which stand for
+// the unassigned bytes, show nothing.
+bool darstellbar(uint32_t zeichen, char& byte) {
+    if (zeichen == 0 || (zeichen >= 0x80 && zeichen < 0xA0)) {
+        return false;
     }
-    for (std::size_t i = 0; i < OBEN.size(); ++i) {
-        if (OBEN[i] == zeichen && !unbelegt(i)) {
-            byte = static_cast<char>(0x80 + i);
-            return true;
-        }
+    const std::optional<char> b = cp1252byte(zeichen);
+    if (b) {
+        byte = *b;
     }
-    return false;
+    return b.has_value();
 }
 
 // A well-formed UTF-8 sequence of two to four bytes at s[i]: its character and length, or
@@ -152,14 +145,14 @@ Text clear(const Text& s) {
                 continue;
             }
             const Utf8 ref = zeichenreferenz(t, i);
-            if (ref.laenge > 0 && cp1252byte(ref.zeichen, byte)) {
+            if (ref.laenge > 0 && darstellbar(ref.zeichen, byte)) {
                 r += byte;
                 i += ref.laenge;
                 continue;
             }
         } else if (static_cast<unsigned char>(c) >= 0x80) {
             const Utf8 u = utf8(t, i);
-            if (u.laenge > 0 && cp1252byte(u.zeichen, byte)) {
+            if (u.laenge > 0 && darstellbar(u.zeichen, byte)) {
                 r += byte;
                 i += u.laenge;
                 continue;
@@ -182,6 +175,18 @@ std::u16string cp1252toutf16(const Text& s) {
         r += (b >= 0x80 && b <= 0x9F) ? OBEN[b - 0x80] : static_cast<char16_t>(b);
     }
     return r;
+}
+
+std::optional<char> cp1252byte(uint32_t zeichen) {
+    if (zeichen < 0x80 || (zeichen >= 0xA0 && zeichen <= 0xFF)) {
+        return static_cast<char>(zeichen);
+    }
+    for (std::size_t i = 0; i < OBEN.size(); ++i) {
+        if (OBEN[i] == zeichen) {
+            return static_cast<char>(0x80 + i);
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace tolvek

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -17,26 +18,228 @@ bool istziffer(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The power of ten of the first non-zero digit of ganz.bruch × 10^±exponent (0 for zero),
-// with the exponent capped far beyond the range of a double.
-long groessenordnung(std::string_view ganz, std::string_view bruch, std::string_view exponent,
-                     bool exponentnegativ) {
+// The parts of a number text, as views into it.
+struct Zahlteile {
+    bool negativ = false;
+    std::string_view ganz;   // the digits in front of the separator
+    std::string_view bruch;  // the digits behind it
+    bool mitseparator = false;
+    std::string_view exponent;  // the digits of the exponent
+    bool exponentnegativ = false;
+};
+
+// Reads a text from left to right, one kind of byte at a time.
+class Leser {
+  public:
+    explicit Leser(std::string_view t) : t_(t) {}
+
+    void leerzeichen() {
+        while (i_ < t_.size() && t_[i_] == ' ') {
+            ++i_;
+        }
+    }
+
+    bool nimm(char c) {
+        if (i_ < t_.size() && t_[i_] == c) {
+            ++i_;
+            return true;
+        }
+        return false;
+    }
+
+    // An optional "+" or "-"; true for "-".
+    bool vorzeichen() {
+        if (nimm('-')) {
+            return true;
+        }
+        nimm('+');
+        return false;
+    }
+
+    std::string_view ziffern() {
+        const std::size_t anfang = i_;
+        while (i_ < t_.size() && istziffer(t_[i_])) {
+            ++i_;
+        }
+        return t_.substr(anfang, i_ - anfang);
+    }
+
+    bool amende() const { return i_ == t_.size(); }
+
+  private:
+    std::string_view t_;
+    std::size_t i_ = 0;
+};
+
+// The scan: nullopt when t is not spaces, sign, digits, separator and digits, exponent, spaces,
+// or when neither a digit nor the separator comes before the exponent.
+std::optional<Zahlteile> zerlege(std::string_view t) {
+    Leser l(t);
+    Zahlteile z;
+    l.leerzeichen();
+    z.negativ = l.vorzeichen();
+    z.ganz = l.ziffern();
+    z.mitseparator = l.nimm(decimalseparator());
+    if (z.mitseparator) {
+        z.bruch = l.ziffern();
+    }
+    if (z.ganz.empty() && !z.mitseparator) {
+        return std::nullopt;
+    }
+    if (l.nimm('E') || l.nimm('e')) {
+        z.exponentnegativ = l.vorzeichen();
+        z.exponent = l.ziffern();
+    }
+    l.leerzeichen();
+    if (!l.amende()) {
+        return std::nullopt;
+    }
+    return z;
+}
+
+// The power of ten of the first non-zero digit of the magnitude (0 for zero), with the
+// exponent capped far beyond the range of a double.
+long groessenordnung(const Zahlteile& z) {
     long e = 0;
-    for (char c : exponent) {
+    for (char c : z.exponent) {
         e = std::min(e * 10 + (c - '0'), 100000000L);
     }
-    if (exponentnegativ) {
+    if (z.exponentnegativ) {
         e = -e;
     }
-    const std::size_t erste = ganz.find_first_not_of('0');
+    const std::size_t erste = z.ganz.find_first_not_of('0');
     if (erste != std::string_view::npos) {
-        return static_cast<long>(ganz.size() - erste) - 1 + e;
+        return static_cast<long>(z.ganz.size() - erste) - 1 + e;
     }
-    const std::size_t ersteimbruch = bruch.find_first_not_of('0');
+    const std::size_t ersteimbruch = z.bruch.find_first_not_of('0');
     if (ersteimbruch == std::string_view::npos) {
         return 0;
     }
     return -static_cast<long>(ersteimbruch) - 1 + e;
+}
+
+// The magnitude in the notation std::from_chars reads, which never looks at a locale.
+std::string normalform(const Zahlteile& z) {
+    std::string normal;
+    normal.reserve(z.ganz.size() + z.bruch.size() + z.exponent.size() + 4);
+    normal += z.ganz.empty() ? std::string_view("0") : z.ganz;
+    if (!z.bruch.empty()) {
+        normal += '.';
+        normal += z.bruch;
+    }
+    if (!z.exponent.empty()) {
+        normal += 'e';
+        if (z.exponentnegativ) {
+            normal += '-';
+        }
+        normal += z.exponent;
+    }
+    return normal;
+}
+
+// The conversion of the magnitude: nullopt when it is too large for a double; a magnitude too
+// small to be told from zero is zero.
+std::optional<double> betragvon(const Zahlteile& z) {
+    const std::string normal = normalform(z);
+    double wert = 0.0;
+    const auto [ende, fehler] = std::from_chars(normal.data(), normal.data() + normal.size(), wert);
+    if (fehler == std::errc::result_out_of_range) {
+        if (groessenordnung(z) > 0) {
+            return std::nullopt;
+        }
+        wert = 0.0;
+    } else if (fehler != std::errc() || ende != normal.data() + normal.size()) {
+        return std::nullopt;
+    }
+    if (std::isinf(wert)) {
+        return std::nullopt;
+    }
+    return wert;
+}
+
+// Decimal digits of a magnitude; ziffern[0] stands for 10^exponent.
+struct Ziffernfolge {
+    std::string ziffern;
+    int exponent = 0;
+};
+
+// 18 significant digits of a finite, non-negative x, exact and free of any locale.
+Ziffernfolge signifikant(double x) {
+    char puffer[64];
+    const auto ergebnis =
+        std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::scientific, 17);
+    Ziffernfolge f;
+    f.ziffern.reserve(18);
+    const char* p = puffer;
+    for (; p != ergebnis.ptr && *p != 'e'; ++p) {
+        if (istziffer(*p)) {
+            f.ziffern += *p;
+        }
+    }
+    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), ergebnis.ptr, f.exponent);
+    return f;
+}
+
+// The rounding: the digits down to 10^-2, at most ten of them, halves away from zero. A carry
+// may add a leading digit; no digit is left when the magnitude rounds to nothing.
+Ziffernfolge gerundet(const Ziffernfolge& f) {
+    const int behalten = std::min(f.exponent + 3, 10);
+    Ziffernfolge r{{}, f.exponent};
+    if (behalten < 0) {
+        return r;
+    }
+    const auto n = static_cast<std::size_t>(behalten);
+    r.ziffern = f.ziffern.substr(0, n);
+    if (f.ziffern[n] < '5') {
+        return r;
+    }
+    std::size_t k = n;
+    while (k > 0 && r.ziffern[k - 1] == '9') {
+        r.ziffern[--k] = '0';
+    }
+    if (k > 0) {
+        ++r.ziffern[k - 1];
+    } else {
+        r.ziffern.insert(r.ziffern.begin(), '1');
+        ++r.exponent;
+    }
+    return r;
+}
+
+// The layout from 10^10 on: one digit, the separator and the other digits without trailing
+// zeros, then the exponent.
+Text exponentform(const Ziffernfolge& f, const Text& vorzeichen) {
+    const std::size_t letzte = f.ziffern.find_last_not_of('0');
+    std::string t = vorzeichen + f.ziffern[0];
+    if (letzte > 0) {
+        t += decimalseparator();
+        t.append(f.ziffern, 1, letzte);
+    }
+    return t + "E+" + std::to_string(f.exponent);
+}
+
+// The layout below 10^10: every digit down to 10^0 (one zero when there is none), the
+// separator and the digits for 10^-1 and 10^-2.
+Text festkomma(const Ziffernfolge& f, const Text& vorzeichen) {
+    // The digit for 10^i sits at ziffern[exponent - i], zero where none was kept.
+    auto ziffer = [&f](int i) {
+        const int k = f.exponent - i;
+        return (k >= 0 && k < static_cast<int>(f.ziffern.size()))
+                   ? f.ziffern[static_cast<std::size_t>(k)]
+                   : '0';
+    };
+    std::string t = vorzeichen;
+    if (f.exponent < 0) {
+        t += '0';
+    } else {
+        for (int i = f.exponent; i >= 0; --i) {
+            t += ziffer(i);
+        }
+    }
+    t += decimalseparator();
+    t += ziffer(-1);
+    t += ziffer(-2);
+    return t;
 }
 
 }  // namespace
@@ -44,85 +247,12 @@ long groessenordnung(std::string_view ganz, std::string_view bruch, std::string_
 double parsenumber(const Text& s) {
     // A NUL byte ends the text; the message still shows everything that was passed in.
     const std::string_view t(s.data(), std::min(s.size(), s.find('\0')));
-    const char sep = decimalseparator();
-    std::size_t i = 0;
-    while (i < t.size() && t[i] == ' ') {
-        ++i;
-    }
-    bool negativ = false;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
-        negativ = t[i] == '-';
-        ++i;
-    }
-    const std::size_t ganzanfang = i;
-    while (i < t.size() && istziffer(t[i])) {
-        ++i;
-    }
-    const std::string_view ganz = t.substr(ganzanfang, i - ganzanfang);
-    std::string_view bruch;
-    bool mitseparator = false;
-    if (i < t.size() && t[i] == sep) {
-        mitseparator = true;
-        const std::size_t bruchanfang = ++i;
-        while (i < t.size() && istziffer(t[i])) {
-            ++i;
-        }
-        bruch = t.substr(bruchanfang, i - bruchanfang);
-    }
-    if (ganz.empty() && !mitseparator) {
+    const std::optional<Zahlteile> teile = zerlege(t);
+    const std::optional<double> wert = teile ? betragvon(*teile) : std::nullopt;
+    if (!wert) {
         keinezahl(s);
     }
-    bool exponentnegativ = false;
-    std::string_view exponent;
-    if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
-            exponentnegativ = t[i] == '-';
-            ++i;
-        }
-        const std::size_t expanfang = i;
-        while (i < t.size() && istziffer(t[i])) {
-            ++i;
-        }
-        exponent = t.substr(expanfang, i - expanfang);
-    }
-    while (i < t.size() && t[i] == ' ') {
-        ++i;
-    }
-    if (i != t.size()) {
-        keinezahl(s);
-    }
-
-    // The same number in the notation std::from_chars reads, which never looks at a locale.
-    std::string normal;
-    normal.reserve(ganz.size() + bruch.size() + exponent.size() + 4);
-    normal += ganz.empty() ? std::string_view("0") : ganz;
-    if (!bruch.empty()) {
-        normal += '.';
-        normal += bruch;
-    }
-    if (!exponent.empty()) {
-        normal += 'e';
-        if (exponentnegativ) {
-            normal += '-';
-        }
-        normal += exponent;
-    }
-    double wert = 0.0;
-    const auto [ende, fehler] = std::from_chars(normal.data(), normal.data() + normal.size(), wert);
-    if (fehler == std::errc::result_out_of_range) {
-        // Too large is an error; too small to be told from zero is zero.
-        if (groessenordnung(ganz, bruch, exponent, exponentnegativ) > 0) {
-            keinezahl(s);
-        }
-        wert = 0.0;
-    } else if (fehler != std::errc() || ende != normal.data() + normal.size()) {
-        keinezahl(s);
-    }
-    if (std::isinf(wert)) {
-        keinezahl(s);
-    }
-    return negativ ? -wert : wert;
+    return teile->negativ ? -*wert : *wert;
 }
 
 void keinezahl(const Text& s) {
@@ -144,76 +274,16 @@ Text formatamount(double x) {
     if (std::isinf(x)) {
         return x < 0 ? "-INF" : "INF";
     }
-    // 18 significant digits of |x|: d.ddddddddddddddddde±x, exact and free of any locale.
-    char puffer[64];
-    const auto ergebnis = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(x),
-                                        std::chars_format::scientific, 17);
-    std::string ziffern;
-    ziffern.reserve(18);
-    const char* p = puffer;
-    for (; p != ergebnis.ptr && *p != 'e'; ++p) {
-        if (istziffer(*p)) {
-            ziffern += *p;
-        }
-    }
-    int exponent = 0;
-    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), ergebnis.ptr, exponent);
-    // ziffern[0] stands for 10^exponent. Keep the digits down to 10^-2, at most ten of them.
-    int behalten = exponent + 3;
-    if (behalten > 10) {
-        behalten = 10;
-    }
-    std::string kept;
-    if (behalten >= 0) {
-        kept = ziffern.substr(0, static_cast<std::size_t>(behalten));
-        const char erste_weg = ziffern[static_cast<std::size_t>(behalten)];
-        if (erste_weg >= '5') {
-            // Half away from zero on the magnitude; a carry may add a leading digit.
-            int k = behalten - 1;
-            while (k >= 0 && kept[static_cast<std::size_t>(k)] == '9') {
-                kept[static_cast<std::size_t>(k)] = '0';
-                --k;
-            }
-            if (k >= 0) {
-                ++kept[static_cast<std::size_t>(k)];
-            } else {
-                kept.insert(kept.begin(), '1');
-                ++exponent;
-            }
-        }
-    }
-    if (kept.find_first_not_of('0') == std::string::npos) {
+    const Ziffernfolge f = gerundet(signifikant(std::fabs(x)));
+    if (f.ziffern.find_first_not_of('0') == std::string::npos) {
         return std::string("0") + decimalseparator() + "00";
     }
-    const std::string vorzeichen = x < 0 ? "-" : "";
-    // kept[0] now stands for 10^exponent.
-    if (exponent >= 10) {
-        const std::size_t letzte = kept.find_last_not_of('0');
-        std::string t = vorzeichen + kept[0];
-        if (letzte > 0) {
-            t += decimalseparator();
-            t.append(kept, 1, letzte);
-        }
-        return t + "E+" + std::to_string(exponent);
-    }
-    // Fixed notation: the digit for 10^i sits at kept[exponent - i], zero where none was kept.
-    auto ziffer = [&](int i) {
-        const int k = exponent - i;
-        return (k >= 0 && k < static_cast<int>(kept.size())) ? kept[static_cast<std::size_t>(k)]
-                                                             : '0';
-    };
-    std::string t = vorzeichen;
-    if (exponent < 0) {
-        t += '0';
-    } else {
-        for (int i = exponent; i >= 0; --i) {
-            t += ziffer(i);
-        }
-    }
-    t += decimalseparator();
-    t += ziffer(-1);
-    t += ziffer(-2);
-    return t;
+    const Text vorzeichen = x < 0 ? "-" : "";
+    return f.exponent >= 10 ? exponentform(f, vorzeichen) : festkomma(f, vorzeichen);
+}
+
+Text dezimalkomma(const Text& betrag) {
+    return replaceall(betrag, ".", Text(1, decimalseparator()));
 }
 
 }  // namespace tolvek

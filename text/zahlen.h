@@ -26,4 +26,8 @@ double addiere(double summe, double summand, const Text& betrag);
 // 10 significant digits, never "-0,00".
 Text formatamount(double x);
 
+// An amount as the document writes it, with every "." as the decimal separator: the texts the
+// layout prints as they stand.
+Text dezimalkomma(const Text& betrag);
+
 }  // namespace tolvek

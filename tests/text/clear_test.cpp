@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "text/clear.h"
@@ -176,6 +178,21 @@ TEST(Cp1252toutf16, Table) {
     }
     EXPECT_EQ(cp1252toutf16("M\xFCller \x80"), u"Müller €");
     EXPECT_EQ(cp1252toutf16(""), u"");
+}
+
+// What the operator types goes back to bytes through cp1252byte: every byte's character comes
+// back as that byte, the unassigned ones included, and a character without a byte has none.
+TEST(Cp1252byte, ReversesCp1252toutf16) {
+    for (int b = 0; b <= 0xFF; ++b) {
+        SCOPED_TRACE(b);
+        const char16_t c = cp1252toutf16(Text(1, static_cast<char>(b)))[0];
+        EXPECT_EQ(cp1252byte(c), std::optional<char>(static_cast<char>(b)));
+    }
+    for (const uint32_t ohne :
+         {0x0080u, 0x009Fu, 0x0100u, 0x20ACu + 1, 0xD800u, 0xFFFDu, 0x1F600u}) {
+        SCOPED_TRACE(ohne);
+        EXPECT_EQ(cp1252byte(ohne), std::nullopt);
+    }
 }
 
 }  // namespace

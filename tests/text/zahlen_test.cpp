@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "text/fehler.h"
 #include "text/zahlen.h"
@@ -139,6 +140,20 @@ TEST(Formatamount, ParsesBackToTheRoundedValue) {
         const double y = parsenumber(formatamount(x));
         EXPECT_NEAR(y, x, 0.005 + 1e-9) << x;
     }
+}
+
+// The document writes amounts with "."; the layout prints and sums them with the separator.
+TEST(Dezimalkomma, EveryPointBecomesTheSeparator) {
+    const std::pair<Text, Text> faelle[] = {
+        {"1234.56", "1234,56"}, {"-0.5", "-0,5"}, {"1.234.5", "1,234,5"},
+        {"19", "19"},           {"7,00", "7,00"}, {"", ""},
+    };
+    for (const auto& [ein, aus] : faelle) {
+        SCOPED_TRACE(ein);
+        EXPECT_EQ(dezimalkomma(ein), aus);
+    }
+    EXPECT_EQ(parsenumber(dezimalkomma("1234.56")), 1234.56);
+    EXPECT_EQ(parsenumber(dezimalkomma("-2.5E2")), -250.0);
 }
 
 bool installiert(const char* name) {

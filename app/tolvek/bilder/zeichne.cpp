@@ -27,6 +27,28 @@ QFont schrift(const char* familie, int pixel, bool fett = false) {
     return f;
 }
 
+// The outline of a sheet whose top right corner of size ecke is folded over.
+QPainterPath umriss(const QRectF& r, double ecke) {
+    QPainterPath pfad;
+    pfad.moveTo(r.topLeft());
+    pfad.lineTo(r.right() - ecke, r.top());
+    pfad.lineTo(r.right(), r.top() + ecke);
+    pfad.lineTo(r.bottomRight());
+    pfad.lineTo(r.bottomLeft());
+    pfad.closeSubpath();
+    return pfad;
+}
+
+// The folded-over corner of that sheet.
+QPainterPath falz(const QRectF& r, double ecke) {
+    QPainterPath pfad;
+    pfad.moveTo(r.right() - ecke, r.top());
+    pfad.lineTo(r.right() - ecke, r.top() + ecke);
+    pfad.lineTo(r.right(), r.top() + ecke);
+    pfad.closeSubpath();
+    return pfad;
+}
+
 // A sheet of paper with a folded corner, lying at angle degrees around its centre.
 void blatt(QPainter& p, QRectF r, double winkel, bool mitkopf) {
     p.save();
@@ -34,26 +56,15 @@ void blatt(QPainter& p, QRectF r, double winkel, bool mitkopf) {
     p.rotate(winkel);
     r.moveCenter(QPointF(0, 0));
     const double ecke = r.width() * 0.16;
-    QPainterPath umriss;
-    umriss.moveTo(r.topLeft());
-    umriss.lineTo(r.right() - ecke, r.top());
-    umriss.lineTo(r.right(), r.top() + ecke);
-    umriss.lineTo(r.bottomRight());
-    umriss.lineTo(r.bottomLeft());
-    umriss.closeSubpath();
+    const QPainterPath blattumriss = umriss(r, ecke);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 60));
-    p.drawPath(umriss.translated(4, 5));
+    p.drawPath(blattumriss.translated(4, 5));
     p.setBrush(papier);
     p.setPen(QPen(QColor(200, 198, 190), 1));
-    p.drawPath(umriss);
-    QPainterPath falz;
-    falz.moveTo(r.right() - ecke, r.top());
-    falz.lineTo(r.right() - ecke, r.top() + ecke);
-    falz.lineTo(r.right(), r.top() + ecke);
-    falz.closeSubpath();
+    p.drawPath(blattumriss);
     p.setBrush(QColor(222, 220, 212));
-    p.drawPath(falz);
+    p.drawPath(falz(r, ecke));
 
     // Letterhead, address block, a table of lines and a total, as an invoice looks from afar.
     const double x = r.left() + r.width() * 0.1;
@@ -149,22 +160,10 @@ void emblem(QPainter& p, const QRectF& r) {
     p.drawRoundedRect(r, s * 0.18, s * 0.18);
     const QRectF b(r.left() + s * 0.24, r.top() + s * 0.16, s * 0.52, s * 0.68);
     const double ecke = b.width() * 0.3;
-    QPainterPath umriss;
-    umriss.moveTo(b.topLeft());
-    umriss.lineTo(b.right() - ecke, b.top());
-    umriss.lineTo(b.right(), b.top() + ecke);
-    umriss.lineTo(b.bottomRight());
-    umriss.lineTo(b.bottomLeft());
-    umriss.closeSubpath();
     p.setBrush(papier);
-    p.drawPath(umriss);
+    p.drawPath(umriss(b, ecke));
     p.setBrush(hellblau);
-    QPainterPath falz;
-    falz.moveTo(b.right() - ecke, b.top());
-    falz.lineTo(b.right() - ecke, b.top() + ecke);
-    falz.lineTo(b.right(), b.top() + ecke);
-    falz.closeSubpath();
-    p.drawPath(falz);
+    p.drawPath(falz(b, ecke));
     p.setPen(blau);
     p.setFont(schrift("Liberation Sans", static_cast<int>(s * 0.26), true));
     p.drawText(QRectF(b.left(), b.top() + b.height() * 0.3, b.width(), b.height() * 0.45),
