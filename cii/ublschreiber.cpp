@@ -95,13 +95,20 @@ void Ublschreiber::element(std::string_view name, std::string_view wert,
         return;
     }
     schreibeoffene();
-    std::string z = "<" + std::string(name);
+    // Appended piece by piece: GCC 12 takes "literal" + temporary for an overlapping copy
+    // (-Wrestrict) in an optimised build.
+    std::string z = "<";
+    z.append(name);
     for (const auto& [schluessel, inhalt] : attribute) {
         if (!inhalt.empty()) {
-            z += " " + schluessel + "=\"" + maskiert(inhalt, true) + "\"";
+            z.append(" ")
+                .append(schluessel)
+                .append("=\"")
+                .append(maskiert(inhalt, true))
+                .append("\"");
         }
     }
-    z += ">" + maskiert(wert, false) + "</" + std::string(name) + ">";
+    z.append(">").append(maskiert(wert, false)).append("</").append(name).append(">");
     zeile(z);
 }
 
