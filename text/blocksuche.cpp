@@ -128,6 +128,8 @@ class Zeilenspeicher {
     }
 
     std::size_t groesse() const { return bytes_.size(); }
+    // Whether the piece at pos is the first of its line.
+    bool zeilenanfang(std::size_t pos) const { return pos == 0 || bytes_[pos - 1] == '\n'; }
 
     // Where the reading of pieces stands: the next piece's start, and the end of its line once
     // known, so a long line is searched for its end only once.
@@ -189,11 +191,17 @@ class Speicherquelle {
     Speicherquelle(const Zeilenspeicher& speicher, std::size_t von)
         : speicher_(speicher), stelle_{von} {}
 
-    bool naechstes(std::string_view& stueck) { return speicher_.stueck(stelle_, stueck); }
+    bool naechstes(std::string_view& stueck) {
+        zeilenanfang_ = speicher_.zeilenanfang(stelle_.pos);
+        return speicher_.stueck(stelle_, stueck);
+    }
+    // Whether the piece naechstes gave last began a line.
+    bool zeilenanfang() const { return zeilenanfang_; }
 
   private:
     const Zeilenspeicher& speicher_;
     Zeilenspeicher::Stelle stelle_;
+    bool zeilenanfang_ = false;
 };
 
 // copytext on a piece: a 1-based start, clamped as there.
@@ -210,13 +218,19 @@ Text kopie(std::string_view s, int32_t start, int32_t count) {
     return Text(s.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(count)));
 }
 
-// The scan phase: the first block that starts at or behind the current piece.
-template <class Quelle>
+// The scan phase: the first block that starts at or behind the current piece. With Zeilen, a
+// piece that begins a line adds an LF to a block already open.
+template <bool Zeilen = false, class Quelle>
 Text scanphase(Quelle& quelle, const Oeffnungssuche& oeffnung, const Schliesssuche& schliesser) {
     Text r;
     bool geoeffnet = false;
     std::string_view l;
     while (quelle.naechstes(l)) {
+        if constexpr (Zeilen) {
+            if (geoeffnet && quelle.zeilenanfang()) {
+                r += '\n';
+            }
+        }
         const Oeffnungstag o = oeffnung.in(l);
         const int32_t q = schliesser.in(l);
         if (o.p > 0) {
@@ -292,6 +306,16 @@ Blocksuche::~Blocksuche() = default;
 
 Text Blocksuche::getdata(const Text& dateiname, int32_t blocknr, const Text& open,
                          const Text& close) {
+    return suche(dateiname, blocknr, open, close, false);
+}
+
+Text Blocksuche::getdatamitzeilen(const Text& dateiname, int32_t blocknr, const Text& open,
+                                  const Text& close) {
+    return suche(dateiname, blocknr, open, close, true);
+}
+
+Text Blocksuche::suche(const Text& dateiname, int32_t blocknr, const Text& open, const Text& close,
+                       bool zeilen) {
     if (!datei_ || datei_->name != dateiname) {
         datei_.reset();
         datei_ = std::make_unique<Datei>(dateiname);
@@ -305,6 +329,9 @@ Text Blocksuche::getdata(const Text& dateiname, int32_t blocknr, const Text& ope
             uebersprungen <= stellen.size() ? stellen[uebersprungen - 1] : datei_->zeilen.groesse();
     }
     Speicherquelle quelle(datei_->zeilen, von);
+    if (zeilen) {
+        return scanphase<true>(quelle, Oeffnungssuche(open), schliesser);
+    }
     return scanphase(quelle, Oeffnungssuche(open), schliesser);
 }
 

@@ -23,8 +23,16 @@ class Blocksuche {
     Blocksuche& operator=(const Blocksuche&) = delete;
 
     Text getdata(const Text& dateiname, int32_t blocknr, const Text& open, const Text& close);
+    // The same block with an LF wherever the file starts a new line inside it: a text written
+    // over several lines, such as payment terms, keeps its rows. Where getdata gives a block,
+    // this gives the same bytes with those LFs added.
+    Text getdatamitzeilen(const Text& dateiname, int32_t blocknr, const Text& open,
+                          const Text& close);
 
   private:
+    Text suche(const Text& dateiname, int32_t blocknr, const Text& open, const Text& close,
+               bool zeilen);
+
     struct Datei;
     std::unique_ptr<Datei> datei_;
 };

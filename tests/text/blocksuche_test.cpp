@@ -249,6 +249,42 @@ void erwartefehler(const std::string& pfad, int code, const char* meldung) {
     }
 }
 
+// A text over several lines keeps them as LFs, whatever line ends the file has; a blank line
+// stays an empty row, a comment between lines leaves its line ending, and a block that starts
+// afresh at a later opening tag has no LF of the block before.
+TEST(Blocksuche, ZeilenImBlock) {
+    Tempordner ordner;
+    const std::string terms =
+        "<cac:PaymentTerms>\r\n  <cbc:Note>#SKONTO#TAGE=7#PROZENT=2.00#\r\n"
+        "#SKONTO#TAGE=14#PROZENT=1.00#\r\n\r\nZweiter Absatz <!-- x\r\n y -->Ende\r\n"
+        "</cbc:Note>\r\n</cac:PaymentTerms>\r\n";
+    int n = 0;
+    for (const char* ende : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(std::string(ende) == "\r" ? "CR" : std::string(ende) == "\n" ? "LF" : "CR LF");
+        std::string inhalt = terms;
+        for (std::size_t i = inhalt.find("\r\n"); i != std::string::npos;
+             i = inhalt.find("\r\n", i + std::string(ende).size())) {
+            inhalt.replace(i, 2, ende);
+        }
+        const std::string pfad = ordner.schreibe("t" + std::to_string(++n) + ".xml", inhalt);
+        Blocksuche suche;
+        EXPECT_EQ(suche.getdatamitzeilen(pfad, 1, "cbc:Note", "cbc:Note"),
+                  "#SKONTO#TAGE=7#PROZENT=2.00#\n#SKONTO#TAGE=14#PROZENT=1.00#\n\n"
+                  "Zweiter Absatz \nEnde\n");
+        EXPECT_EQ(suche.getdatamitzeilen(pfad, 1, "cac:PaymentTerms", "cac:PaymentTerms"),
+                  "\n  <cbc:Note>#SKONTO#TAGE=7#PROZENT=2.00#\n#SKONTO#TAGE=14#PROZENT=1.00#\n\n"
+                  "Zweiter Absatz \nEnde\n</cbc:Note>\n");
+        // The line search itself is unchanged.
+        EXPECT_EQ(suche.getdata(pfad, 1, "cbc:Note", "cbc:Note"),
+                  "#SKONTO#TAGE=7#PROZENT=2.00##SKONTO#TAGE=14#PROZENT=1.00#Zweiter Absatz Ende");
+    }
+    const std::string neu = ordner.schreibe(
+        "neu.xml", "<cbc:Note>alt\n<cbc:Note>eins\nzwei</cbc:Note>\n<cbc:Note>drei</cbc:Note>\n");
+    Blocksuche suche;
+    EXPECT_EQ(suche.getdatamitzeilen(neu, 1, "cbc:Note", "cbc:Note"), "eins\nzwei");
+    EXPECT_EQ(suche.getdatamitzeilen(neu, 2, "cbc:Note", "cbc:Note"), "drei");
+}
+
 TEST(Blocksuche, FileErrors) {
     Tempordner ordner;
     erwartefehler(ordner.pfad() + "/fehlt.xml", 2, "Datei nicht gefunden");
@@ -313,7 +349,12 @@ TEST(Blocksuche, PureAndCachedAgreeOnTheCorpus) {
             const Text close = open.substr(0, open.find(' '));
             for (int32_t nr : {0, 1, 2, 5}) {
                 SCOPED_TRACE(open + " " + std::to_string(nr));
-                ASSERT_EQ(suche.getdata(datei, nr, open, close), getdata(datei, nr, open, close));
+                const Text block = getdata(datei, nr, open, close);
+                ASSERT_EQ(suche.getdata(datei, nr, open, close), block);
+                // Keeping the line ends adds LFs and nothing else.
+                Text mitzeilen = suche.getdatamitzeilen(datei, nr, open, close);
+                std::erase(mitzeilen, '\n');
+                ASSERT_EQ(mitzeilen, block);
             }
         }
     }
