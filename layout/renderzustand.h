@@ -45,6 +45,11 @@ struct Renderzustand {
     Text block(const Text& name) {
         return suche.getdata(felder.dateiname, felder.blocknr, name, name);
     }
+    // The same with the file's line breaks inside the block kept as LFs, for a text whose rows
+    // matter.
+    Text blockmitzeilen(const Text& name) {
+        return suche.getdatamitzeilen(felder.dateiname, felder.blocknr, name, name);
+    }
     // The wertnr-th element of a fragment; open may carry an attribute text.
     Text wert(const Text& fragment, const Text& open, const Text& close) const;
     Text wert(const Text& fragment, const Text& name) const { return wert(fragment, name, name); }

@@ -9,6 +9,8 @@ namespace tolvek {
 // The left margin: the position column, the rules, the addresses, the note and the footer's
 // first column.
 constexpr int32_t kLinkerRand = 20;
+// The right end of the text column a wrapped text stays inside.
+constexpr int32_t kRechterRand = 190;
 
 // The columns of the line items, shared by their heads and their rows; the position column is
 // the left margin. The totals take the VAT column for their labels and the total-price column

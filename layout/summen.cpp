@@ -7,6 +7,7 @@
 #include "layout/aufschluesselung.h"
 #include "layout/renderzustand.h"
 #include "layout/seite.h"
+#include "layout/umbruch.h"
 #include "text/zahlen.h"
 
 namespace tolvek {
@@ -74,6 +75,23 @@ void betragwennnicht000(Renderzustand& z, const Text& label, const Text& gesamt,
     }
 }
 
+// The payment note, whole: wrapped into the text column, its own line breaks kept, each row one
+// row below the last, and the page switched before a row that would run into the footer.
+void zahlungshinweis(Renderzustand& z) {
+    const Text hinweis = z.wert(z.blockmitzeilen("cac:PaymentTerms"), "cbc:Note");
+    if (hinweis.empty()) {
+        return;
+    }
+    z.ypos += z.zeilenabstand;
+    for (const Text& zeile : umbrechen(hinweis, kGroesse, kRechterRand - kLinkerRand)) {
+        z.ypos += z.zeilenabstand;
+        if (z.ypos > kUntergrenze) {
+            seitenwechsel(z);
+        }
+        z.drucke(kLinkerRand, z.ypos, zeile, kGroesse);
+    }
+}
+
 }  // namespace
 
 void summen(Renderzustand& z) {
@@ -107,12 +125,7 @@ void summen(Renderzustand& z) {
     z.ypos += z.zeilenabstand;
     z.drucke(kLabelX, z.ypos, kurzlinie);
 
-    const Text hinweis = z.wert(z.block("cac:PaymentTerms"), "cbc:Note");
-    if (!hinweis.empty()) {
-        z.ypos += 2 * z.zeilenabstand;
-        z.drucke(kLinkerRand, z.ypos, hinweis, kGroesse);
-    }
-
+    zahlungshinweis(z);
     fusszeile(z);
 }
 

@@ -111,9 +111,11 @@ const std::map<std::string, std::vector<std::string>>& erwartet() {
              "- 1 165 179 10 357,00 \x80",
              "- 1 125 184 8 __________________________________________",
              "- 1 20 194 10 Zahlbar unter Angabe der Rechungs- und Debitornummer sofort netto "
-             "Kasse; f\xE4llig zum 04.02.2021 ohne Abzug",
+             "Kasse; f\xE4llig zum 04.02.2021 ohne",
+             "- 1 20 199 10 Abzug",
              "+ 1 20 184 10 Zahlbar unter Angabe der Rechungs- und Debitornummer sofort netto "
-             "Kasse; f\xE4llig zum 04.02.2021 ohne Abzug",
+             "Kasse; f\xE4llig zum 04.02.2021 ohne",
+             "+ 1 20 189 10 Abzug",
              "- 1 20 280 8 [Seller street]",
              "- 1 20 285 8 12345 [Seller city]",
              "+ 1 20 280 8 [Street]",

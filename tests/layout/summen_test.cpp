@@ -197,6 +197,7 @@ TEST(Summen, GrenzeDesPlatzes) {
 }
 
 // With the rule at 205 and every row shown, the block runs down to the footer: no further test.
+// The payment note would come at 280, in the footer, so it opens a page of its own.
 TEST(Summen, AlleZeilenAbSeitenmitte) {
     const std::string ordner = scratchordner();
     Rechnung r = Rechnung::mitposten(34);
@@ -216,20 +217,23 @@ TEST(Summen, AlleZeilenAbSeitenmitte) {
             block.push_back(Aufzeichnung::zeile(p));
         }
     }
-    EXPECT_EQ(block, (std::vector<std::string>{
-                         "2 20 205 8 " + kLinie,        "2 125 215 10 Nettosumme",
-                         "2 165 215 10 340,00",         "2 125 220 10 Netto 19,00",
-                         "2 165 220 10 320,00",         "2 125 225 10 MWSt 19,00",
-                         "2 165 225 10 60,80",          "2 125 230 10 Netto 7,00",
-                         "2 165 230 10 10,00",          "2 125 235 10 MWSt 7,00",
-                         "2 165 235 10 0,70",           "2 125 240 10 Netto steuerfrei",
-                         "2 165 240 10 10,00",          "2 125 245 10 Bruttosumme",
-                         "2 165 245 10 398,00",         "2 125 250 10 Rabatt",
-                         "2 165 250 10 5,00",           "2 125 255 10 Anzahlung",
-                         "2 165 255 10 100,00",         "2 125 260 8 " + kKurz,
-                         "2 125 265 10 Zahlungsbetrag", "2 165 265 10 293,00 \x80",
-                         "2 125 270 8 " + kKurz,        "2 20 280 10 Zahlbar sofort & ohne Abzug",
-                     }));
+    EXPECT_EQ(
+        block,
+        (std::vector<std::string>{
+            "2 20 205 8 " + kLinie,     "2 125 215 10 Nettosumme",  "2 165 215 10 340,00",
+            "2 125 220 10 Netto 19,00", "2 165 220 10 320,00",      "2 125 225 10 MWSt 19,00",
+            "2 165 225 10 60,80",       "2 125 230 10 Netto 7,00",  "2 165 230 10 10,00",
+            "2 125 235 10 MWSt 7,00",   "2 165 235 10 0,70",        "2 125 240 10 Netto steuerfrei",
+            "2 165 240 10 10,00",       "2 125 245 10 Bruttosumme", "2 165 245 10 398,00",
+            "2 125 250 10 Rabatt",      "2 165 250 10 5,00",        "2 125 255 10 Anzahlung",
+            "2 165 255 10 100,00",      "2 125 260 8 " + kKurz,     "2 125 265 10 Zahlungsbetrag",
+            "2 165 265 10 293,00 \x80", "2 125 270 8 " + kKurz,
+        }));
+    EXPECT_EQ(a.seiten(), 3);
+    const Platzierung hinweis = finde(a, "Zahlbar sofort & ohne Abzug");
+    EXPECT_EQ(hinweis.seite, 3);
+    EXPECT_EQ(hinweis.y, 15);
+    EXPECT_EQ(finde(a, "Seite 3").seite, 3);
 }
 
 }  // namespace
