@@ -4,6 +4,7 @@
 
 #include "layout/renderzustand.h"
 #include "layout/seite.h"
+#include "layout/steuerkennung.h"
 
 namespace tolvek {
 
@@ -65,14 +66,8 @@ void rechnungsdaten(Renderzustand& z, const Text& lieferant, const Text& kontakt
     datenzeilewennda(z,
                      "Ansprechpartner:", z.wert(z.wert(lieferant, "cac:AddressLine"), "cbc:Line"));
 
-    z.absustid = z.wert(z.wert(lieferant, "cac:PartyTaxScheme"), "cbc:CompanyID");
+    steuerkennungen(z, lieferant);
     datenzeilewennda(z, "UST-ID:", z.absustid);
-
-    // The tax number sits in the supplier's second tax scheme.
-    z.felder.wertnr = 2;
-    const Text zweitesschema = z.wert(lieferant, "cac:PartyTaxScheme");
-    z.felder.wertnr = 1;
-    z.abssteuernr = z.wert(zweitesschema, "cbc:CompanyID");
     datenzeilewennda(z, "Steuernummer:", z.abssteuernr);
 
     datenzeilewennda(

@@ -118,5 +118,61 @@ TEST(Kopf, Kundennummer) {
     }
 }
 
+// The UST-ID and Steuernummer rows and the footer take each number from the tax scheme that
+// names it, in whatever order the invoice lists them; only schemes that name none go by
+// position.
+TEST(Kopf, SteuerkennungenNachSchema) {
+    const std::string ordner = scratchordner();
+    auto schema = [](const std::string& kennung, const std::string& art) {
+        return "<cac:PartyTaxScheme>\n<cbc:CompanyID>" + kennung + "</cbc:CompanyID>\n" +
+               (art == "-" ? ""
+                           : "<cac:TaxScheme>\n<cbc:ID>" + art + "</cbc:ID>\n</cac:TaxScheme>\n") +
+               "</cac:PartyTaxScheme>\n";
+    };
+    struct Fall {
+        const char* name;
+        std::string schemata;
+        std::string ustid;  // empty: the row is left out
+        std::string steuernummer;
+    };
+    const std::vector<Fall> faelle = {
+        {"VAT first", schema("DE123456789", "VAT") + schema("214/5678/9012", "FC"), "DE123456789",
+         "214/5678/9012"},
+        {"tax number first", schema("214/5678/9012", "FC") + schema("DE123456789", "VAT"),
+         "DE123456789", "214/5678/9012"},
+        {"no scheme named: by position", schema("A-1", "-") + schema("B-2", "-"), "A-1", "B-2"},
+        {"empty scheme ids name nothing", schema("A-1", "") + schema("B-2", ""), "A-1", "B-2"},
+        {"an unnamed one is the first other", schema("214/5678/9012", "-") + schema("DE1", "VAT"),
+         "DE1", "214/5678/9012"},
+        {"a tax number alone", schema("214/5678/9012", "FC"), "", "214/5678/9012"},
+        {"a VAT identifier alone", schema("DE1", "VAT"), "DE1", ""},
+        {"one unnamed alone: the first position", schema("214/5678/9012", "-"), "214/5678/9012",
+         ""},
+        {"three schemes", schema("1", "FC") + schema("DE1", "VAT") + schema("2", "LOC"), "DE1",
+         "1"},
+        {"none", "", "", ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Rechnung r = Rechnung::mitposten(1);
+        r.steuerschemata = f.schemata;
+        const Aufzeichnung a = rendereaufzeichnung(schreibe(ordner, "r.xml", r.xml()));
+        for (const auto& [label, wert] :
+             {std::pair{"UST-ID:", f.ustid}, std::pair{"Steuernummer:", f.steuernummer}}) {
+            SCOPED_TRACE(label);
+            EXPECT_EQ(enthaelt(a, label), !wert.empty());
+            if (!wert.empty()) {
+                const Platzierung l = finde(a, label);
+                bool daneben = false;
+                for (const Platzierung& p : a.platzierungen()) {
+                    daneben = daneben || (p.x == 155 && p.y == l.y && p.text == wert);
+                }
+                EXPECT_TRUE(daneben) << wert << " not beside " << label;
+            }
+            EXPECT_EQ(finde(a, label + std::string(" ") + wert).y, label[0] == 'U' ? 275 : 280);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tolvek::test

@@ -33,9 +33,8 @@ std::string Rechnung::xml() const {
          "<cac:AccountingSupplierParty>\n<cac:Party>\n"
          "<cac:PostalAddress>\n<cbc:StreetName>Weg 1</cbc:StreetName>\n"
          "<cbc:CityName>Bonn</cbc:CityName>\n<cbc:PostalZone>53111</cbc:PostalZone>\n"
-         "</cac:PostalAddress>\n"
-         "<cac:PartyTaxScheme>\n<cbc:CompanyID>DE999999999</cbc:CompanyID>\n"
-         "</cac:PartyTaxScheme>\n"
+         "</cac:PostalAddress>\n" +
+         steuerschemata +
          "<cac:PartyLegalEntity>\n<cbc:RegistrationName>Lieferant GmbH</cbc:RegistrationName>\n"
          "</cac:PartyLegalEntity>\n"
          "</cac:Party>\n</cac:AccountingSupplierParty>\n"

@@ -35,6 +35,10 @@ struct Rechnung {
     std::string zahlungshinweis;  // empty: no PaymentTerms
     std::string zahlungsmittel;   // the content of cac:PaymentMeans; empty: none
     std::string steuer;           // the content of cac:TaxTotal; empty: none
+    // The supplier's cac:PartyTaxScheme elements, whole.
+    std::string steuerschemata =
+        "<cac:PartyTaxScheme>\n<cbc:CompanyID>DE999999999</cbc:CompanyID>\n"
+        "</cac:PartyTaxScheme>\n";
     // A UBL CreditNote: its root, cac:CreditNoteLine and cbc:CreditedQuantity.
     bool gutschrift = false;
     // The due date: cbc:DueDate of an invoice, cbc:PaymentDueDate in the payment terms of a
