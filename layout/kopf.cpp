@@ -145,6 +145,7 @@ void kopf(Renderzustand& z) {
     const Text lieferant = z.wert(z.block("cac:AccountingSupplierParty"), "cac:Party");
     const Text kunde = z.wert(z.block("cac:AccountingCustomerParty"), "cac:Party");
     const Text kontakt = z.wert(z.block("cac:AccountingCustomerParty"), "cac:Contact");
+    z.typcode = z.block("cbc:InvoiceTypeCode");
     rechnungsdaten(z, lieferant, kontakt);
     briefkopf(z, lieferant);
     kundenanschrift(z, kunde);

@@ -23,6 +23,7 @@ struct Renderzustand {
     Ausgabe& ausgabe;
     bool langtext;            // "mit Langtext  drucken": item descriptions join the name column
     bool gutschrift = false;  // a UBL CreditNote: its own title, lines and due date
+    Text typcode;             // an invoice's cbc:InvoiceTypeCode
     Blocksuche suche;         // reads the e-invoice once for the whole run
 
     int32_t zeilenabstand = 5;  // mm; every row advance is this or a multiple of it
@@ -54,8 +55,15 @@ struct Renderzustand {
     Text wert(const Text& fragment, const Text& open, const Text& close) const;
     Text wert(const Text& fragment, const Text& name) const { return wert(fragment, name, name); }
 
-    // "Rechnung" or "Gutschrift", as the title and the continuation header name the document.
-    Text belegtitel() const { return gutschrift ? "Gutschrift" : "Rechnung"; }
+    // The name the title and the continuation header give the document: a self-billed invoice
+    // (389) must be called "Gutschrift" like a credit note, a corrected invoice (384) is a
+    // "Rechnungskorrektur", anything else a "Rechnung".
+    Text belegtitel() const {
+        if (gutschrift || typcode == "389") {
+            return "Gutschrift";
+        }
+        return typcode == "384" ? "Rechnungskorrektur" : "Rechnung";
+    }
 
     // The opening name of an amount element: its name with the currency attribute.
     Text betragsname(const Text& name) const { return name + " currencyID=\"" + waehrung + "\""; }

@@ -86,5 +86,43 @@ TEST(Gutschrift, JedeArtLiestIhreEigenenElemente) {
     EXPECT_TRUE(enthaelt(b, "Rechnung  R-1"));
 }
 
+// An invoice is titled by its type code on both headers: a corrected invoice (384)
+// "Rechnungskorrektur", a self-billed one (389) "Gutschrift"; other codes and none stay
+// "Rechnung", and a credit note stays "Gutschrift" whatever its code.
+TEST(Gutschrift, TitelNachDerArt) {
+    const std::string ordner = scratchordner();
+    struct Fall {
+        std::string typcode;
+        bool gutschrift;
+        std::string titel;
+    };
+    const std::vector<Fall> faelle = {
+        {"384", false, "Rechnungskorrektur"}, {"389", false, "Gutschrift"},
+        {"380", false, "Rechnung"},           {"381", false, "Rechnung"},
+        {"326", false, "Rechnung"},           {"", false, "Rechnung"},
+        {"384", true, "Gutschrift"},          {"381", true, "Gutschrift"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.typcode + (f.gutschrift ? " credit note" : " invoice"));
+        Rechnung r = Rechnung::mitposten(20);
+        r.typcode = f.typcode;
+        r.gutschrift = f.gutschrift;
+        const Aufzeichnung a = rendereaufzeichnung(schreibe(ordner, "r.xml", r.xml()));
+        ASSERT_EQ(a.seiten(), 2);
+        const Platzierung titel = finde(a, f.titel + "  R-1");
+        EXPECT_EQ(titel.seite, 1);
+        EXPECT_EQ(titel.groesse, 14);
+        const Platzierung folgekopf = finde(a, f.titel + " R-1");
+        EXPECT_EQ(folgekopf.seite, 2);
+        EXPECT_EQ(folgekopf.y, 5);
+        for (const char* anderer : {"Rechnung", "Rechnungskorrektur", "Gutschrift"}) {
+            if (f.titel != anderer) {
+                EXPECT_FALSE(enthaelt(a, std::string(anderer) + "  R-1")) << anderer;
+                EXPECT_FALSE(enthaelt(a, std::string(anderer) + " R-1")) << anderer;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tolvek::test

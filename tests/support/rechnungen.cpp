@@ -29,6 +29,10 @@ std::string Rechnung::xml() const {
     if (!gutschrift && !faellig.empty()) {
         x += "<cbc:DueDate>" + faellig + "</cbc:DueDate>\n";
     }
+    if (!typcode.empty()) {
+        const std::string element = gutschrift ? "cbc:CreditNoteTypeCode" : "cbc:InvoiceTypeCode";
+        x += "<" + element + ">" + typcode + "</" + element + ">\n";
+    }
     x += "<cbc:DocumentCurrencyCode>EUR</cbc:DocumentCurrencyCode>\n"
          "<cac:AccountingSupplierParty>\n<cac:Party>\n"
          "<cac:PostalAddress>\n<cbc:StreetName>Weg 1</cbc:StreetName>\n"

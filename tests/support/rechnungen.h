@@ -39,6 +39,7 @@ struct Rechnung {
     std::string steuerschemata =
         "<cac:PartyTaxScheme>\n<cbc:CompanyID>DE999999999</cbc:CompanyID>\n"
         "</cac:PartyTaxScheme>\n";
+    std::string typcode;  // cbc:InvoiceTypeCode or cbc:CreditNoteTypeCode; empty: none
     // A UBL CreditNote: its root, cac:CreditNoteLine and cbc:CreditedQuantity.
     bool gutschrift = false;
     // The due date: cbc:DueDate of an invoice, cbc:PaymentDueDate in the payment terms of a
