@@ -68,15 +68,16 @@ struct Steuerregistrierung {
 // BG-4 seller, BG-7 buyer, BG-10 payee, BG-11 tax representative, the delivery party: what
 // each of them has of these.
 struct Partei {
-    Feld name;                                      // BT-27 / BT-44 / BT-59 / BT-62 (PartyLegalEntity/RegistrationName, else PartyName/Name)
-    Feld handelsname;                               // BT-28 / BT-45 PartyName/Name
-    std::vector<Kennung> kennungen;                 // BT-29 / BT-46 / BT-60 / BT-90 PartyIdentification/ID
-    Kennungsfeld registernummer;                    // BT-30 / BT-47 / BT-61 PartyLegalEntity/CompanyID
-    Feld rechtsform;                                // BT-33 PartyLegalEntity/CompanyLegalForm
-    std::vector<Steuerregistrierung> steuern;       // BT-31, BT-32 / BT-48 / BT-63 PartyTaxScheme
-    Kennungsfeld elektronischeadresse;              // BT-34 / BT-49 EndpointID
-    Anschrift anschrift;                            // BG-5 / BG-8 / BG-12 PostalAddress
-    Kontakt kontakt;                                // BG-6 / BG-9 Contact
+    // BT-27 / BT-44 / BT-59 / BT-62: PartyLegalEntity/RegistrationName, else PartyName/Name
+    Feld name;
+    Feld handelsname;                // BT-28 / BT-45 PartyName/Name
+    std::vector<Kennung> kennungen;  // BT-29 / BT-46 / BT-60 / BT-90 PartyIdentification/ID
+    Kennungsfeld registernummer;     // BT-30 / BT-47 / BT-61 PartyLegalEntity/CompanyID
+    Feld rechtsform;                 // BT-33 PartyLegalEntity/CompanyLegalForm
+    std::vector<Steuerregistrierung> steuern;  // BT-31, BT-32 / BT-48 / BT-63 PartyTaxScheme
+    Kennungsfeld elektronischeadresse;         // BT-34 / BT-49 EndpointID
+    Anschrift anschrift;                       // BG-5 / BG-8 / BG-12 PostalAddress
+    Kontakt kontakt;                           // BG-6 / BG-9 Contact
 };
 
 // BG-1: a note. UBL writes the subject code in front of the text ("#ADU#text"); the reader
@@ -94,22 +95,23 @@ struct Vorrechnung {
 
 // BG-24: an additional supporting document, possibly with the file itself.
 struct Anhang {
-    std::string kennung;         // BT-122 AdditionalDocumentReference/ID
-    Feld typcode;                // DocumentTypeCode (130: BT-18 object identifier, 50: BT-17 tender)
-    Feld beschreibung;           // BT-123 DocumentDescription
-    Feld uri;                    // BT-124 Attachment/ExternalReference/URI
-    Feld mime;                   // BT-125 mimeCode
-    Feld dateiname;              // BT-125 filename
-    std::optional<std::string> inhalt;  // BT-125 the decoded bytes; nothing when none is embedded or the base64 does not decode
-    bool eingebettet = false;    // an EmbeddedDocumentBinaryObject is there (decodable or not)
+    std::string kennung;  // BT-122 AdditionalDocumentReference/ID
+    Feld typcode;         // DocumentTypeCode (130: BT-18 object identifier, 50: BT-17 tender)
+    Feld beschreibung;    // BT-123 DocumentDescription
+    Feld uri;             // BT-124 Attachment/ExternalReference/URI
+    Feld mime;            // BT-125 mimeCode
+    Feld dateiname;       // BT-125 filename
+    // BT-125 the decoded bytes; nothing when none is embedded or the base64 does not decode
+    std::optional<std::string> inhalt;
+    bool eingebettet = false;  // an EmbeddedDocumentBinaryObject is there (decodable or not)
 };
 
 // BG-13: delivery information.
 struct Lieferung {
-    Feld datum;                  // BT-72 ActualDeliveryDate
-    Kennungsfeld ort;            // BT-71 DeliveryLocation/ID
-    Anschrift anschrift;         // BG-15 DeliveryLocation/Address
-    Feld empfaenger;             // BT-70 DeliveryParty/PartyName/Name
+    Feld datum;           // BT-72 ActualDeliveryDate
+    Kennungsfeld ort;     // BT-71 DeliveryLocation/ID
+    Anschrift anschrift;  // BG-15 DeliveryLocation/Address
+    Feld empfaenger;      // BT-70 DeliveryParty/PartyName/Name
 };
 
 // BG-17: an account to transfer to.
@@ -121,9 +123,9 @@ struct Konto {
 
 // BG-18: a payment card.
 struct Karte {
-    Feld nummer;    // BT-87 CardAccount/PrimaryAccountNumberID
-    Feld netz;      // CardAccount/NetworkID
-    Feld inhaber;   // BT-88 HolderName
+    Feld nummer;   // BT-87 CardAccount/PrimaryAccountNumberID
+    Feld netz;     // CardAccount/NetworkID
+    Feld inhaber;  // BT-88 HolderName
 };
 
 // BG-19: a direct debit.
@@ -134,12 +136,12 @@ struct Lastschrift {
 
 // BG-16: one cac:PaymentMeans.
 struct Zahlungsweg {
-    Feld code;                          // BT-81 PaymentMeansCode
-    Feld text;                          // BT-82 PaymentMeansCode/@name
-    Feld verwendungszweck;              // BT-83 PaymentID (the first of them)
-    Feld faellig;                       // PaymentDueDate (a CreditNote's BT-9)
-    std::optional<Konto> konto;         // BG-17
-    std::optional<Karte> karte;         // BG-18
+    Feld code;                               // BT-81 PaymentMeansCode
+    Feld text;                               // BT-82 PaymentMeansCode/@name
+    Feld verwendungszweck;                   // BT-83 PaymentID (the first of them)
+    Feld faellig;                            // PaymentDueDate (a CreditNote's BT-9)
+    std::optional<Konto> konto;              // BG-17
+    std::optional<Karte> karte;              // BG-18
     std::optional<Lastschrift> lastschrift;  // BG-19
 };
 
@@ -158,12 +160,12 @@ struct Zuschlag {
 
 // BG-23: one VAT group (cac:TaxSubtotal).
 struct Steuergruppe {
-    Zahlfeld basis;         // BT-116 TaxableAmount
-    Zahlfeld steuer;        // BT-117 TaxAmount
-    Feld kategorie;         // BT-118 TaxCategory/ID
-    Zahlfeld satz;          // BT-119 TaxCategory/Percent
-    Feld befreiungsgrund;   // BT-120 TaxExemptionReason
-    Feld befreiungscode;    // BT-121 TaxExemptionReasonCode
+    Zahlfeld basis;        // BT-116 TaxableAmount
+    Zahlfeld steuer;       // BT-117 TaxAmount
+    Feld kategorie;        // BT-118 TaxCategory/ID
+    Zahlfeld satz;         // BT-119 TaxCategory/Percent
+    Feld befreiungsgrund;  // BT-120 TaxExemptionReason
+    Feld befreiungscode;   // BT-121 TaxExemptionReasonCode
 };
 
 // One cac:TaxTotal: its amount (BT-110 in the document's currency, BT-111 in the VAT
@@ -175,9 +177,9 @@ struct Steuersumme {
 
 // A payment by a third party (XRechnung extension: cac:PrepaidPayment).
 struct Fremdzahlung {
-    Feld kennung;      // ID
-    Zahlfeld betrag;   // PaidAmount
-    Feld art;          // InstructionID
+    Feld kennung;     // ID
+    Zahlfeld betrag;  // PaidAmount
+    Feld art;         // InstructionID
 };
 
 // BG-22: the document totals.
@@ -201,68 +203,70 @@ struct Merkmal {
 // BG-25: one invoice line (cac:InvoiceLine, cac:CreditNoteLine, or an XRechnung
 // cac:SubInvoiceLine below one).
 struct Position {
-    std::string kennung;                 // BT-126 ID
-    std::vector<std::string> notizen;    // BT-127 Note
-    Kennungsfeld objekt;                 // BT-128 DocumentReference/ID (type code 130)
-    Zahlfeld menge;                      // BT-129 InvoicedQuantity / CreditedQuantity, unitCode BT-130
-    Zahlfeld betrag;                     // BT-131 LineExtensionAmount
-    Feld bestellposition;                // BT-132 OrderLineReference/LineID
-    Feld buchungskonto;                  // BT-133 AccountingCost
-    std::optional<Zeitraum> zeitraum;    // BG-26 InvoicePeriod
-    std::vector<Zuschlag> zuschlaege;    // BG-27, BG-28 AllowanceCharge
-    Zahlfeld preis;                      // BT-146 Price/PriceAmount
-    Zahlfeld preisnachlass;              // BT-147 Price/AllowanceCharge/Amount
-    Zahlfeld bruttopreis;                // BT-148 Price/AllowanceCharge/BaseAmount
-    Zahlfeld basismenge;                 // BT-149 Price/BaseQuantity, unitCode BT-150
-    Feld kategorie;                      // BT-151 Item/ClassifiedTaxCategory/ID
-    Zahlfeld satz;                       // BT-152 Item/ClassifiedTaxCategory/Percent
-    Feld name;                           // BT-153 Item/Name
-    Feld beschreibung;                   // BT-154 Item/Description
-    Feld verkaeuferkennung;              // BT-155 Item/SellersItemIdentification/ID
-    Feld kaeuferkennung;                 // BT-156 Item/BuyersItemIdentification/ID
-    Kennungsfeld standardkennung;        // BT-157 Item/StandardItemIdentification/ID
-    std::vector<Kennung> klassifikationen;  // BT-158 Item/CommodityClassification/ItemClassificationCode
-    Feld herkunft;                       // BT-159 Item/OriginCountry/IdentificationCode
-    std::vector<Merkmal> merkmale;       // BG-32 Item/AdditionalItemProperty
+    std::string kennung;               // BT-126 ID
+    std::vector<std::string> notizen;  // BT-127 Note
+    Kennungsfeld objekt;               // BT-128 DocumentReference/ID (type code 130)
+    // BT-129 InvoicedQuantity / CreditedQuantity, unitCode BT-130
+    Zahlfeld menge;
+    Zahlfeld betrag;                   // BT-131 LineExtensionAmount
+    Feld bestellposition;              // BT-132 OrderLineReference/LineID
+    Feld buchungskonto;                // BT-133 AccountingCost
+    std::optional<Zeitraum> zeitraum;  // BG-26 InvoicePeriod
+    std::vector<Zuschlag> zuschlaege;  // BG-27, BG-28 AllowanceCharge
+    Zahlfeld preis;                    // BT-146 Price/PriceAmount
+    Zahlfeld preisnachlass;            // BT-147 Price/AllowanceCharge/Amount
+    Zahlfeld bruttopreis;              // BT-148 Price/AllowanceCharge/BaseAmount
+    Zahlfeld basismenge;               // BT-149 Price/BaseQuantity, unitCode BT-150
+    Feld kategorie;                    // BT-151 Item/ClassifiedTaxCategory/ID
+    Zahlfeld satz;                     // BT-152 Item/ClassifiedTaxCategory/Percent
+    Feld name;                         // BT-153 Item/Name
+    Feld beschreibung;                 // BT-154 Item/Description
+    Feld verkaeuferkennung;            // BT-155 Item/SellersItemIdentification/ID
+    Feld kaeuferkennung;               // BT-156 Item/BuyersItemIdentification/ID
+    Kennungsfeld standardkennung;      // BT-157 Item/StandardItemIdentification/ID
+    // BT-158 Item/CommodityClassification/ItemClassificationCode
+    std::vector<Kennung> klassifikationen;
+    Feld herkunft;                          // BT-159 Item/OriginCountry/IdentificationCode
+    std::vector<Merkmal> merkmale;          // BG-32 Item/AdditionalItemProperty
     std::vector<Position> unterpositionen;  // XRechnung extension: cac:SubInvoiceLine
 };
 
 struct Beleg {
     // The document (BG-0, BG-2, BG-3, BG-14).
-    bool gutschrift = false;             // the root is a UBL CreditNote
-    Feld nummer;                         // BT-1 ID
-    Feld datum;                          // BT-2 IssueDate
-    Feld faellig;                        // BT-9 DueDate (CreditNote: the first PaymentMeans/PaymentDueDate)
-    Feld art;                            // BT-3 InvoiceTypeCode / CreditNoteTypeCode
-    Feld waehrung;                       // BT-5 DocumentCurrencyCode
-    Feld steuerwaehrung;                 // BT-6 TaxCurrencyCode
-    Feld steuerdatum;                    // BT-7 TaxPointDate
-    Feld steuerdatumcode;                // BT-8 InvoicePeriod/DescriptionCode
-    Feld buchungskonto;                  // BT-19 AccountingCost
-    Feld kaeuferreferenz;                // BT-10 BuyerReference (the Leitweg-ID)
-    Feld projekt;                        // BT-11 ProjectReference/ID
-    Feld vertrag;                        // BT-12 ContractDocumentReference/ID
-    Feld bestellung;                     // BT-13 OrderReference/ID
-    Feld auftrag;                        // BT-14 OrderReference/SalesOrderID
-    Feld wareneingang;                   // BT-15 ReceiptDocumentReference/ID
-    Feld versandanzeige;                 // BT-16 DespatchDocumentReference/ID
-    Feld ausschreibung;                  // BT-17 OriginatorDocumentReference/ID
-    Feld spezifikation;                  // BT-24 CustomizationID
-    Feld prozess;                        // BT-23 ProfileID
-    std::vector<Notiz> notizen;          // BG-1 Note
+    bool gutschrift = false;     // the root is a UBL CreditNote
+    Feld nummer;                 // BT-1 ID
+    Feld datum;                  // BT-2 IssueDate
+    Feld faellig;                // BT-9 DueDate (CreditNote: the first PaymentMeans/PaymentDueDate)
+    Feld art;                    // BT-3 InvoiceTypeCode / CreditNoteTypeCode
+    Feld waehrung;               // BT-5 DocumentCurrencyCode
+    Feld steuerwaehrung;         // BT-6 TaxCurrencyCode
+    Feld steuerdatum;            // BT-7 TaxPointDate
+    Feld steuerdatumcode;        // BT-8 InvoicePeriod/DescriptionCode
+    Feld buchungskonto;          // BT-19 AccountingCost
+    Feld kaeuferreferenz;        // BT-10 BuyerReference (the Leitweg-ID)
+    Feld projekt;                // BT-11 ProjectReference/ID
+    Feld vertrag;                // BT-12 ContractDocumentReference/ID
+    Feld bestellung;             // BT-13 OrderReference/ID
+    Feld auftrag;                // BT-14 OrderReference/SalesOrderID
+    Feld wareneingang;           // BT-15 ReceiptDocumentReference/ID
+    Feld versandanzeige;         // BT-16 DespatchDocumentReference/ID
+    Feld ausschreibung;          // BT-17 OriginatorDocumentReference/ID
+    Feld spezifikation;          // BT-24 CustomizationID
+    Feld prozess;                // BT-23 ProfileID
+    std::vector<Notiz> notizen;  // BG-1 Note
     std::vector<Vorrechnung> vorrechnungen;  // BG-3 BillingReference
-    std::optional<Zeitraum> zeitraum;    // BG-14 InvoicePeriod
+    std::optional<Zeitraum> zeitraum;        // BG-14 InvoicePeriod
 
     // The parties.
-    Partei verkaeufer;                   // BG-4 AccountingSupplierParty/Party
-    Partei kaeufer;                      // BG-7 AccountingCustomerParty/Party
+    Partei verkaeufer;                         // BG-4 AccountingSupplierParty/Party
+    Partei kaeufer;                            // BG-7 AccountingCustomerParty/Party
     std::optional<Partei> zahlungsempfaenger;  // BG-10 PayeeParty
     std::optional<Partei> steuervertreter;     // BG-11 TaxRepresentativeParty
 
     std::optional<Lieferung> lieferung;  // BG-13 Delivery
 
     // Payment.
-    std::vector<Zahlungsweg> zahlungswege;     // BG-16 PaymentMeans, in document order
+    std::vector<Zahlungsweg> zahlungswege;         // BG-16 PaymentMeans, in document order
     std::vector<std::string> zahlungsbedingungen;  // BT-20 PaymentTerms/Note, each as written
 
     std::vector<Zuschlag> zuschlaege;          // BG-20, BG-21 document AllowanceCharge
@@ -270,8 +274,8 @@ struct Beleg {
     std::vector<Fremdzahlung> fremdzahlungen;  // PrepaidPayment (XRechnung extension)
     Summen summen;                             // BG-22 LegalMonetaryTotal
 
-    std::vector<Position> positionen;          // BG-25
-    std::vector<Anhang> anhaenge;              // BG-24 AdditionalDocumentReference
+    std::vector<Position> positionen;  // BG-25
+    std::vector<Anhang> anhaenge;      // BG-24 AdditionalDocumentReference
 
     // What reading found wrong without stopping: an amount that is no decimal number, an
     // attachment whose base64 does not decode. Rule ids as in Befund.

@@ -1,10 +1,13 @@
 // The settlement: delivery, payment means and terms, allowances and charges, the VAT
 // breakdown and the monetary totals.
-#include <algorithm>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cii/uebertrag.h"
+#include "text/dezimal.h"
+#include "text/fehler.h"
 
 namespace tolvek::cii {
 
@@ -80,61 +83,28 @@ std::string anzeiger(const Knoten& ac) {
     return ac.text("ram:ChargeIndicator/udt:Indicator");
 }
 
+// What CII writes as an amount: digits and a point, "-" in front alone, no "+" and no blanks.
+bool schlicht(const std::string& t) {
+    const std::size_t anfang = !t.empty() && t[0] == '-' ? 1 : 0;
+    return t.find_first_not_of("0123456789.", anfang) == std::string::npos;
+}
+
 }  // namespace
 
 std::string dezimalsumme(const std::vector<std::string>& texte) {
-    std::size_t stellen = 0;
-    for (const std::string& t : texte) {
-        const std::size_t punkt = t.find('.');
-        if (punkt != std::string::npos) {
-            stellen = std::max(stellen, t.size() - punkt - 1);
-        }
-    }
-    if (stellen > 6) {
-        return {};
-    }
-    long long summe = 0;
-    for (const std::string& t : texte) {
-        std::size_t i = 0;
-        const bool negativ = !t.empty() && t[0] == '-';
-        i = negativ ? 1 : 0;
-        long long wert = 0;
-        std::size_t nachkomma = 0;
-        bool punkt = false;
-        bool ziffer = false;
-        for (; i < t.size(); ++i) {
-            if (t[i] == '.' && !punkt) {
-                punkt = true;
-            } else if (t[i] >= '0' && t[i] <= '9') {
-                if (wert > 100000000000LL) {
-                    return {};
-                }
-                wert = wert * 10 + (t[i] - '0');
-                nachkomma += punkt ? 1 : 0;
-                ziffer = true;
-            } else {
+    Dezimal summe;
+    try {
+        for (const std::string& t : texte) {
+            const std::optional<Dezimal> wert = schlicht(t) ? Dezimal::lies(t) : std::nullopt;
+            if (!wert || wert->stellen() > 6) {
                 return {};
             }
+            summe += *wert;
         }
-        if (!ziffer) {
-            return {};
-        }
-        for (; nachkomma < stellen; ++nachkomma) {
-            wert *= 10;
-        }
-        summe += negativ ? -wert : wert;
+    } catch (const Exception&) {
+        return {};
     }
-    std::string ziffern = std::to_string(summe < 0 ? -summe : summe);
-    if (ziffern.size() <= stellen) {
-        ziffern = std::string(stellen + 1 - ziffern.size(), '0') + ziffern;
-    }
-    std::string text = summe < 0 ? "-" : "";
-    text.append(ziffern, 0, ziffern.size() - stellen);
-    if (stellen > 0) {
-        text += '.';
-        text.append(ziffern, ziffern.size() - stellen, stellen);
-    }
-    return text;
+    return summe.text();
 }
 
 void steuerkategorie(const Uebertrag& u, const char* element, const Knoten& steuer) {

@@ -45,7 +45,8 @@ struct Uebertrag {
 std::string ubldatum(const std::string& text, const std::string& format);
 
 // The exact sum of decimal texts (12.5 + 0.25 = 12.75), with as many decimals as the longest;
-// empty when a text is no plain decimal number or has more than six decimals.
+// empty when a text is no plain decimal number or has more than six decimals, or when the sum
+// is too large to be exact.
 std::string dezimalsumme(const std::vector<std::string>& texte);
 
 void kopfdaten(const Uebertrag& u);       // ID, dates, type, notes, currencies, references

@@ -233,6 +233,11 @@ TEST(Umwandlung, SteuersummeAusDerAufschluesselungWennSieFehlt) {
         {{"1,90"}, ""},           // no decimal point number: no total is made up
         {{"1.2345678"}, ""},
         {{"-"}, ""},
+        {{"+1.00"}, ""},  // written as no CII amount is
+        {{" 1.00"}, ""},
+        {{"1e2"}, ""},
+        {{"123456789012345.67", "0.01"}, "123456789012345.68"},
+        {{std::string(36, '9'), "1"}, ""},  // too large to be exact: no total is made up
     };
     for (const Fall& f : faelle) {
         EXPECT_EQ(cii::dezimalsumme(f.betraege), f.summe);
