@@ -4,7 +4,8 @@
 // letter reads the UBL text itself.
 //
 // A term the document leaves out is std::nullopt; one it writes empty is an empty text. Texts
-// are the element's text as UTF-8, entities decoded, white space kept as written.
+// are the element's text as UTF-8, entities decoded, white space kept as written (a text of
+// white space alone reads as empty, as the XML parser drops it).
 
 #include <optional>
 #include <string>
@@ -96,11 +97,12 @@ struct Vorrechnung {
 // BG-24: an additional supporting document, possibly with the file itself.
 struct Anhang {
     std::string kennung;  // BT-122 AdditionalDocumentReference/ID
-    Feld typcode;         // DocumentTypeCode (130: BT-18 object identifier, 50: BT-17 tender)
-    Feld beschreibung;    // BT-123 DocumentDescription
-    Feld uri;             // BT-124 Attachment/ExternalReference/URI
-    Feld mime;            // BT-125 mimeCode
-    Feld dateiname;       // BT-125 filename
+    // DocumentTypeCode (130: BT-18 object identifier; 50 in a CreditNote: BT-11 project)
+    Feld typcode;
+    Feld beschreibung;  // BT-123 DocumentDescription
+    Feld uri;           // BT-124 Attachment/ExternalReference/URI
+    Feld mime;          // BT-125 mimeCode
+    Feld dateiname;     // BT-125 filename
     // BT-125 the decoded bytes; nothing when none is embedded or the base64 does not decode
     std::optional<std::string> inhalt;
     bool eingebettet = false;  // an EmbeddedDocumentBinaryObject is there (decodable or not)
@@ -201,7 +203,7 @@ struct Merkmal {
 };
 
 // BG-25: one invoice line (cac:InvoiceLine, cac:CreditNoteLine, or an XRechnung
-// cac:SubInvoiceLine below one).
+// cac:SubInvoiceLine / cac:SubCreditNoteLine below one).
 struct Position {
     std::string kennung;               // BT-126 ID
     std::vector<std::string> notizen;  // BT-127 Note
@@ -244,7 +246,7 @@ struct Beleg {
     Feld steuerdatumcode;        // BT-8 InvoicePeriod/DescriptionCode
     Feld buchungskonto;          // BT-19 AccountingCost
     Feld kaeuferreferenz;        // BT-10 BuyerReference (the Leitweg-ID)
-    Feld projekt;                // BT-11 ProjectReference/ID
+    Feld projekt;                // BT-11 ProjectReference/ID (CreditNote: see Anhang::typcode)
     Feld vertrag;                // BT-12 ContractDocumentReference/ID
     Feld bestellung;             // BT-13 OrderReference/ID
     Feld auftrag;                // BT-14 OrderReference/SalesOrderID

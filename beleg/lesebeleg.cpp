@@ -1,0 +1,132 @@
+#include "beleg/lesebeleg.h"
+
+#include <cstring>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "beleg/lesen.h"
+#include "text/fehler.h"
+
+namespace tolvek {
+
+namespace {
+
+// What went wrong, in the words of a clerk's error message.
+const char* grund(pugi::xml_parse_status status) {
+    switch (status) {
+        case pugi::status_out_of_memory:
+            return "zu wenig Arbeitsspeicher";
+        case pugi::status_unrecognized_tag:
+            return "unbekanntes Zeichen nach \"<\"";
+        case pugi::status_bad_pi:
+            return "fehlerhafte Verarbeitungsanweisung";
+        case pugi::status_bad_comment:
+            return "fehlerhafter Kommentar";
+        case pugi::status_bad_cdata:
+            return "fehlerhafter CDATA-Abschnitt";
+        case pugi::status_bad_doctype:
+            return "fehlerhafte Dokumenttyp-Angabe";
+        case pugi::status_bad_pcdata:
+            return "fehlerhafter Text";
+        case pugi::status_bad_start_element:
+            return "fehlerhafter Elementanfang";
+        case pugi::status_bad_attribute:
+            return "fehlerhaftes Attribut";
+        case pugi::status_bad_end_element:
+            return "fehlerhaftes Elementende";
+        case pugi::status_end_element_mismatch:
+            return "Elementende passt nicht zum Elementanfang";
+        case pugi::status_no_document_element:
+            return "kein Element";
+        default:
+            return "nicht lesbar";
+    }
+}
+
+// The local name behind the prefix and colon.
+const char* lokalname(pugi::xml_node e) {
+    const char* name = e.name();
+    const char* doppelpunkt = std::strrchr(name, ':');
+    return doppelpunkt ? doppelpunkt + 1 : name;
+}
+
+bool istbeleg(pugi::xml_node e) {
+    const char* name = lokalname(e);
+    return std::strcmp(name, "Invoice") == 0 || std::strcmp(name, "CreditNote") == 0;
+}
+
+// The first Invoice or CreditNote in document order, walked without recursion: an envelope may
+// nest it as deep as it likes.
+pugi::xml_node findebeleg(const pugi::xml_document& doc) {
+    pugi::xml_node n = doc.first_child();
+    while (n) {
+        if (n.type() == pugi::node_element) {
+            if (istbeleg(n)) {
+                return n;
+            }
+            if (n.first_child()) {
+                n = n.first_child();
+                continue;
+            }
+        }
+        while (n && !n.next_sibling()) {
+            n = n.parent();
+        }
+        if (n) {
+            n = n.next_sibling();
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+Beleg lesebeleg(std::string_view text) {
+    pugi::xml_document doc;
+    // The default options expand only the predefined entities and character references; a
+    // DOCTYPE is skipped unread, so nothing outside the text is ever fetched.
+    const pugi::xml_parse_result ergebnis =
+        doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
+    if (!ergebnis) {
+        throw Exception("Die UBL-Rechnung ist kein g\xC3\xBCltiges XML (" +
+                        std::string(grund(ergebnis.status)) + ", Byte " +
+                        std::to_string(ergebnis.offset) + ").");
+    }
+    const pugi::xml_node wurzel = findebeleg(doc);
+    if (!wurzel) {
+        throw Exception("Die Datei enth\xC3\xA4lt keine UBL-Rechnung.");
+    }
+
+    Beleg beleg;
+    beleg.gutschrift = std::strcmp(lokalname(wurzel), "CreditNote") == 0;
+    lesen::Lauf lauf{beleg};
+    // Each child belongs to one group at most. The lines are asked first: a long invoice is
+    // nearly all lines.
+    using Teil = bool (*)(lesen::Lauf&, pugi::xml_node);
+    constexpr Teil kTeile[] = {lesen::positionen, lesen::dokument,   lesen::parteien,
+                               lesen::zahlung,    lesen::abrechnung, lesen::anhaenge};
+    for (const pugi::xml_node k : wurzel.children()) {
+        if (k.type() != pugi::node_element) {
+            continue;
+        }
+        for (const Teil teil : kTeile) {
+            if (teil(lauf, k)) {
+                break;
+            }
+        }
+    }
+    lesen::positionenlesen(lauf);
+    if (beleg.gutschrift) {
+        // A CreditNote has no DueDate; its payment means carry the date.
+        for (const Zahlungsweg& z : beleg.zahlungswege) {
+            if (z.faellig) {
+                beleg.faellig = z.faellig;
+                break;
+            }
+        }
+    }
+    return beleg;
+}
+
+}  // namespace tolvek
