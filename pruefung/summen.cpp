@@ -1,5 +1,7 @@
 // The document totals against what they are made of: lines, allowances and charges, net and
-// VAT, gross and prepaid. Each total is checked only when the invoice states it.
+// VAT, gross and prepaid. Each total is checked only when the invoice states it and the total
+// it starts from (a profile without lines has no sum of lines); what is added to or taken
+// from that counts as 0 when the invoice leaves it out.
 #include "pruefung/regeln.h"
 
 namespace tolvek::pruefung {
@@ -68,7 +70,7 @@ void zahlbetragsregel(const Beleg& b, Befunde& befunde) {
     const Summen& s = b.summen;
     const bool erweiterung = spezifikation(b, "extension:xrechnung");
     regel(befunde, erweiterung ? "BR-DEX-09" : "BR-CO-16", [&]() -> std::optional<std::string> {
-        if (!da(s.zahlbetrag)) {
+        if (!da(s.zahlbetrag) || !da(s.brutto)) {
             return std::nullopt;
         }
         Dezimal fremd;
@@ -114,7 +116,7 @@ void summenregeln(const Beleg& b, Befunde& befunde) {
     zuschlagsregel(b, befunde, true);
 
     regel(befunde, "BR-CO-13", [&]() -> std::optional<std::string> {
-        if (!da(s.netto)) {
+        if (!da(s.netto) || !da(s.positionen)) {
             return std::nullopt;
         }
         const Dezimal soll = wert(s.positionen) - wert(s.nachlaesse) + wert(s.zuschlaege);
@@ -146,7 +148,7 @@ void summenregeln(const Beleg& b, Befunde& befunde) {
     });
 
     regel(befunde, "BR-CO-15", [&]() -> std::optional<std::string> {
-        if (!da(s.brutto)) {
+        if (!da(s.brutto) || !da(s.netto)) {
             return std::nullopt;
         }
         const Dezimal soll = wert(s.netto) + mwst;

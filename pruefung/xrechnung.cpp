@@ -80,6 +80,38 @@ std::optional<std::string> skontofehler(std::string_view text) {
     return std::nullopt;
 }
 
+// Whether every VAT category the invoice names is O, outside the scope of VAT: a seller who
+// sells only that need not be registered for VAT, and the public sample of such an invoice has
+// no tax registration.
+bool nichtsteuerbar(const Beleg& b) {
+    bool eine = false;
+    const auto nuro = [&eine](const Feld& kategorie) {
+        if (!kategorie) {
+            return true;
+        }
+        eine = true;
+        return code(kategorie) == "O";
+    };
+    for (const Steuersumme& s : b.steuersummen) {
+        for (const Steuergruppe& g : s.gruppen) {
+            if (!nuro(g.kategorie)) {
+                return false;
+            }
+        }
+    }
+    for (const Position& p : b.positionen) {
+        if (!nuro(p.kategorie)) {
+            return false;
+        }
+    }
+    for (const Zuschlag& z : b.zuschlaege) {
+        if (!nuro(z.kategorie)) {
+            return false;
+        }
+    }
+    return eine;
+}
+
 enum class Zahlart { ueberweisung, karte, lastschrift };
 
 // One payment means: the details it needs, and no details of another kind beside them.
@@ -148,6 +180,9 @@ void xrechnungsregeln(const Beleg& b, Befunde& befunde) {
         return std::string("Die Rechnung nennt keine K\xC3\xA4uferreferenz (Leitweg-ID).");
     });
     regel(befunde, "BR-DE-16", [&]() -> std::optional<std::string> {
+        if (nichtsteuerbar(b)) {
+            return std::nullopt;
+        }
         for (const Steuerregistrierung& s : b.verkaeufer.steuern) {
             if (!fehlt(s.kennung)) {
                 return std::nullopt;

@@ -191,15 +191,22 @@ TEST(Pruefe, Summen) {
            "Die Zuschl\xC3\xA4ge auf die Rechnung ergeben 5,00, die Rechnung nennt "
            "keine Summe der Zuschl\xC3\xA4ge."}}},
         // The reader reports such a text; the totals it is checked against are not checked, and
-        // in the sums it counts as 0.
+        // neither are those computed from it.
         {"a total that is no number",
          [](Beleg& b) {
              b.summen.netto = zahl("236,00");
              b.summen.brutto = zahl("n/a");
+             b.summen.zahlbetrag = zahl("251.00");
          },
-         {{"BR-CO-16",
-           "Die Bruttosumme 0,00 abz\xC3\xBCglich Anzahlung 23,05 ergibt -23,05, "
-           "die Rechnung nennt als Zahlungsbetrag 250,00."}}},
+         {}},
+        {"no sum of lines: the net total is not checked either",
+         [](Beleg& b) {
+             b.summen.positionen.reset();
+             b.summen.netto = zahl("236.00");
+         },
+         {{"BR-CO-15",
+           "Die Nettosumme 236,00 und die Umsatzsteuer 38,05 ergeben 274,05, die "
+           "Rechnung nennt als Bruttosumme 273,05."}}},
     });
 }
 
@@ -646,6 +653,21 @@ TEST(Pruefe, XRechnung) {
              b.zahlungsbedingungen = {
                  "#SKONTO#TAGE=7#PROZENT=3.00#BASISBETRAG=-20.00#\r\n#SKONTO#TAGE=14#PROZENT=2.00#"
                  "\r\nDanach netto.\n"};
+         },
+         {}},
+        {"no tax registration of a seller outside the scope of VAT",
+         [](Beleg& b) {
+             b.verkaeufer.steuern.clear();
+             b.zuschlaege.clear();
+             b.positionen.resize(1);
+             b.positionen[0].kategorie = "O";
+             b.positionen[0].satz.reset();
+             Steuergruppe g;
+             g.kategorie = "O";
+             g.basis = zahl("100.00");
+             g.steuer = zahl("0.00");
+             b.steuersummen[0].gruppen = {g};
+             nachrechnen(b);
          },
          {}},
         {"a tax representative instead of the seller's numbers",
