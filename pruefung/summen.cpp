@@ -49,7 +49,18 @@ void zuschlagsregel(const Beleg& b, Befunde& befunde, bool zuschlag) {
 
 // " abzüglich Nachlässe 10,00" and the like: a term of a calculation, left out when it is 0.
 std::string glied(const char* art, const std::string& name, const Dezimal& x) {
-    return x.istnull() ? std::string() : " " + std::string(art) + " " + name + " " + euro(x);
+    if (x.istnull()) {
+        return {};
+    }
+    // Appended piece by piece: a literal in front of a string has an optimised build warn of
+    // overlapping copies that cannot happen (-Wrestrict).
+    std::string g(" ");
+    g += art;
+    g += ' ';
+    g += name;
+    g += ' ';
+    g += euro(x);
+    return g;
 }
 
 // "Die Bruttosumme 119,00 abzüglich Anzahlung 20,00 ergibt 99,00, die Rechnung nennt als
