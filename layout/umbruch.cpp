@@ -1,6 +1,8 @@
 // Wrapping measures each character as it will be printed, but cuts the text as written: a
 // reference such as "&amp;" or a UTF-8 sequence is one character and never split, and the
-// rows go to placing unnormalised, as every other text does.
+// rows go to placing unnormalised, as every other text does. The text is read once, character
+// by character, keeping only the row being filled: a note of megabytes costs its rows and no
+// more.
 #include "layout/umbruch.h"
 
 #include <cstddef>
@@ -11,14 +13,6 @@
 namespace tolvek {
 
 namespace {
-
-// One character as written: its bytes [von, bis) and its advance.
-struct Zeichen {
-    std::size_t von;
-    std::size_t bis;
-    int64_t breite;
-    bool leer;  // a blank, where a line may be wrapped
-};
 
 // Where the character at t[i] ends: behind the ";" of a reference, behind the continuation
 // bytes of a UTF-8 sequence, else behind the byte.
@@ -44,116 +38,106 @@ std::size_t zeichenende(const Text& t, std::size_t i) {
     return k;
 }
 
-// The lines of the text, each as its characters; a line break belongs to no line.
-std::vector<std::vector<Zeichen>> zeilen(const Text& t) {
-    std::vector<std::vector<Zeichen>> ergebnis(1);
-    bool nachcr = false;
-    for (std::size_t i = 0; i < t.size();) {
-        const std::size_t bis = zeichenende(t, i);
-        const Text klar =
-            bis == i + 1 && t[i] != '&' ? Text(1, t[i]) : tolvek::clear(t.substr(i, bis - i));
-        if (klar == "\r" || klar == "\n") {
-            // CR LF is one line break.
-            if (!(klar == "\n" && nachcr)) {
-                ergebnis.emplace_back();
-            }
-            nachcr = klar == "\r";
-        } else {
-            ergebnis.back().push_back({i, bis, textbreite(klar), klar == " "});
-            nachcr = false;
-        }
-        i = bis;
-    }
-    return ergebnis;
-}
-
-// Wraps one line into rows of at most hoechst thousandths.
+// Fills rows of at most hoechst thousandths from the characters of one line after another.
 class Zeilenumbruch {
   public:
-    Zeilenumbruch(const Text& t, int64_t hoechst, std::vector<Text>& zeilen)
-        : t_(t), hoechst_(hoechst), zeilen_(zeilen) {}
+    Zeilenumbruch(const Text& t, int64_t hoechst) : t_(t), hoechst_(hoechst) {}
 
-    void zeile(const std::vector<Zeichen>& z) {
-        if (z.empty()) {
-            zeilen_.emplace_back();
+    // The next character of the line, bytes [von, bis).
+    void zeichen(std::size_t von, std::size_t bis, int64_t breite, bool leer) {
+        zeilenbreite_ += breite;
+        if (leer) {
+            if (imwort_) {
+                wortfertig();
+            }
+            luecke_ += breite;
             return;
         }
-        if (breite(z, 0, z.size()) <= hoechst_) {
-            zeilen_.push_back(stueck(z, 0, z.size()));
-            return;
+        if (!imwort_) {
+            imwort_ = true;
+            // Blanks in front of the line's first word are kept, as written.
+            wort_ = vorn_ ? zeilenanfang_ : von;
+            wortbreite_ = vorn_ ? luecke_ : 0;
+            luecke_ = vorn_ ? 0 : luecke_;
+            vorn_ = false;
         }
-        anfang_ = ende_ = 0;
-        belegt_ = 0;
-        for (std::size_t i = 0; i < z.size();) {
-            std::size_t wort = i;
-            while (wort < z.size() && z[wort].leer) {
-                ++wort;
-            }
-            std::size_t hinter = wort;
-            while (hinter < z.size() && !z[hinter].leer) {
-                ++hinter;
-            }
-            if (hinter == wort) {
-                break;  // blanks at the end of the line
-            }
-            const int64_t luecke = breite(z, i, wort);
-            const int64_t wortbreite = breite(z, wort, hinter);
-            if (ende_ > anfang_ && belegt_ + luecke + wortbreite <= hoechst_) {
-                ende_ = hinter;
-                belegt_ += luecke + wortbreite;
-            } else {
-                if (ende_ > anfang_) {
-                    zeilen_.push_back(stueck(z, anfang_, ende_));
-                }
-                // Blanks in front of the line's first word are kept, as written.
-                beginne(z, i == 0 ? 0 : wort, hinter);
-            }
-            i = hinter;
+        if (wortbreite_ > 0 && wortbreite_ + breite > hoechst_) {
+            // Too wide for any row: the word takes rows of its own, filled one by one.
+            reiheschliessen();
+            zeilen.push_back(t_.substr(wort_, von - wort_));
+            wort_ = von;
+            wortbreite_ = 0;
         }
-        if (ende_ > anfang_) {
-            zeilen_.push_back(stueck(z, anfang_, ende_));
-        }
+        wortbreite_ += breite;
+        wortende_ = bis;
     }
+
+    // The line ends at byte ende; the next one starts at anfang.
+    void zeilenende(std::size_t ende, std::size_t anfang) {
+        if (imwort_) {
+            wortfertig();
+        }
+        if (zeilenbreite_ <= hoechst_) {
+            zeilen.push_back(t_.substr(zeilenanfang_, ende - zeilenanfang_));
+        } else if (reiheoffen_) {
+            reiheschliessen();
+        } else if (vorn_) {
+            zeilen.emplace_back();  // blanks alone, wider than the column
+        }
+        zeilenanfang_ = anfang;
+        zeilenbreite_ = 0;
+        reiheoffen_ = false;
+        luecke_ = 0;
+        vorn_ = true;
+    }
+
+    // The line that has just begun starts at byte anfang instead.
+    void anfang(std::size_t von) { zeilenanfang_ = von; }
+
+    std::vector<Text> zeilen;
 
   private:
-    static int64_t breite(const std::vector<Zeichen>& z, std::size_t von, std::size_t bis) {
-        int64_t b = 0;
-        for (std::size_t i = von; i < bis; ++i) {
-            b += z[i].breite;
+    void wortfertig() {
+        imwort_ = false;
+        if (reiheoffen_ && reihebreite_ + luecke_ + wortbreite_ <= hoechst_) {
+            reiheende_ = wortende_;
+            reihebreite_ += luecke_ + wortbreite_;
+        } else {
+            reiheschliessen();
+            reiheoffen_ = true;
+            reihe_ = wort_;
+            reiheende_ = wortende_;
+            reihebreite_ = wortbreite_;
         }
-        return b;
+        luecke_ = 0;
     }
 
-    Text stueck(const std::vector<Zeichen>& z, std::size_t von, std::size_t bis) const {
-        return t_.substr(z[von].von, z[bis - 1].bis - z[von].von);
-    }
-
-    // Opens a row with the word [von, bis); a word too wide for a row of its own fills rows
-    // of its pieces until what is left fits.
-    void beginne(const std::vector<Zeichen>& z, std::size_t von, std::size_t bis) {
-        int64_t b = 0;
-        std::size_t i = von;
-        while (i < bis) {
-            // A character wider than the column alone still takes a row.
-            if (b > 0 && b + z[i].breite > hoechst_) {
-                zeilen_.push_back(stueck(z, von, i));
-                von = i;
-                b = 0;
-            }
-            b += z[i].breite;
-            ++i;
+    // Places the open row; the blanks behind it are dropped.
+    void reiheschliessen() {
+        if (reiheoffen_) {
+            zeilen.push_back(t_.substr(reihe_, reiheende_ - reihe_));
+            reiheoffen_ = false;
         }
-        anfang_ = von;
-        ende_ = bis;
-        belegt_ = b;
     }
 
     const Text& t_;
     int64_t hoechst_;
-    std::vector<Text>& zeilen_;
-    std::size_t anfang_ = 0;  // the open row's characters [anfang_, ende_)
-    std::size_t ende_ = 0;
-    int64_t belegt_ = 0;
+
+    std::size_t zeilenanfang_ = 0;
+    int64_t zeilenbreite_ = 0;  // the whole line as far as read, blanks and all
+    bool vorn_ = true;          // no word of the line read yet
+
+    bool reiheoffen_ = false;  // the row being filled: bytes [reihe_, reiheende_)
+    std::size_t reihe_ = 0;
+    std::size_t reiheende_ = 0;
+    int64_t reihebreite_ = 0;
+
+    int64_t luecke_ = 0;  // the blanks read since the last word
+
+    bool imwort_ = false;  // the word being read: bytes [wort_, wortende_)
+    std::size_t wort_ = 0;
+    std::size_t wortende_ = 0;
+    int64_t wortbreite_ = 0;
 };
 
 bool leer(const Text& zeile) {
@@ -163,14 +147,32 @@ bool leer(const Text& zeile) {
 }  // namespace
 
 std::vector<Text> umbrechen(const Text& text, int32_t groesse, int32_t breite) {
-    std::vector<Text> ergebnis;
-    Zeilenumbruch umbruch(text, hoechstbreite(groesse, breite), ergebnis);
-    const std::vector<std::vector<Zeichen>> z = zeilen(text);
-    for (const std::vector<Zeichen>& zeile : z) {
-        umbruch.zeile(zeile);
+    Zeilenumbruch umbruch(text, hoechstbreite(groesse, breite));
+    std::size_t zeilen = 1;
+    bool nachcr = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t bis = zeichenende(text, i);
+        const Text klar =
+            bis == i + 1 && text[i] != '&' ? Text(1, text[i]) : clear(text.substr(i, bis - i));
+        if (klar == "\r" || klar == "\n") {
+            if (klar == "\n" && nachcr) {
+                // The LF of a CR LF: the line has ended at the CR, the next starts behind it.
+                umbruch.anfang(bis);
+            } else {
+                umbruch.zeilenende(i, bis);
+                ++zeilen;
+            }
+            nachcr = klar == "\r";
+        } else {
+            umbruch.zeichen(i, bis, textbreite(klar), klar == " ");
+            nachcr = false;
+        }
+        i = bis;
     }
+    umbruch.zeilenende(text.size(), text.size());
+    std::vector<Text>& ergebnis = umbruch.zeilen;
     // A text of one line is kept as it is, blanks and all, as before wrapping was known.
-    if (z.size() == 1) {
+    if (zeilen == 1) {
         return ergebnis;
     }
     while (!ergebnis.empty() && leer(ergebnis.back())) {
@@ -181,7 +183,7 @@ std::vector<Text> umbrechen(const Text& text, int32_t groesse, int32_t breite) {
         ++vorn;
     }
     ergebnis.erase(ergebnis.begin(), ergebnis.begin() + static_cast<std::ptrdiff_t>(vorn));
-    return ergebnis;
+    return std::move(ergebnis);
 }
 
 }  // namespace tolvek
