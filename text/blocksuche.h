@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "text/text.h"
 
@@ -13,16 +14,17 @@ namespace tolvek {
 // Raises EInOutError when the file cannot be opened or read.
 Text getdata(const Text& dateiname, int32_t blocknr, const Text& open, const Text& close);
 
-// The same searches for a whole render run: the file is read once, on the first call, and
-// every later call answers from memory what reading the file from its start would return.
+// The same searches for a whole render run over the e-invoice's text already in memory: every
+// call answers what getdata, reading a file of these bytes from its start, would return.
 class Blocksuche {
   public:
-    Blocksuche();
+    explicit Blocksuche(std::string_view inhalt);
     ~Blocksuche();
     Blocksuche(const Blocksuche&) = delete;
     Blocksuche& operator=(const Blocksuche&) = delete;
 
-    Text getdata(const Text& dateiname, int32_t blocknr, const Text& open, const Text& close);
+    // The cache of closing-tag places grows with the searches, which callers need not see.
+    Text getdata(int32_t blocknr, const Text& open, const Text& close) const;
 
   private:
     struct Datei;
