@@ -4,7 +4,7 @@
 # into build/beispiel/ and tells where the PDF went.
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/install-deps.sh
+./scripts/install-deps.sh programme
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DTOLVEK_BENCH=OFF >/dev/null

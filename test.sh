@@ -48,5 +48,5 @@ fi
 
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DTOLVEK_SANITIZE=ON
+    run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DTOLVEK_SANITIZE=ON -DTOLVEK_WERROR=ON
 echo "All tests passed (plain and sanitizer builds)."

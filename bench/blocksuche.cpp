@@ -19,6 +19,7 @@
 #include <string>
 
 #include "text/blocksuche.h"
+#include "text/textdatei.h"
 #include "text/wertsuche.h"
 
 namespace {
@@ -142,9 +143,10 @@ int main(int argc, char** argv) {
 
         std::pair<int, std::size_t> zwischenspeicher;
         const double t_speicher = sekunden([&] {
-            tolvek::Blocksuche suche;
+            // The run reads the file once, then searches the bytes in memory.
+            const tolvek::Blocksuche suche(tolvek::liesdatei(datei));
             zwischenspeicher = renderlauf(
-                [&](int32_t nr, const Text& name) { return suche.getdata(datei, nr, name, name); });
+                [&](int32_t nr, const Text& name) { return suche.getdata(nr, name, name); });
         });
         std::string rein_text = "-";
         std::string verhaeltnis = "-";

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     tolvek::Hauptfelder felder;
     tolvek::Aufzeichnung aufzeichnung;
     try {
-        const tolvek::Text geschrieben = tolvek::rendere(felder, pfad, false, aufzeichnung);
+        const tolvek::Text geschrieben = tolvek::rendere(felder, pfad, false, aufzeichnung).pdf;
         verlange(!geschrieben.empty(), "a completed run wrote no path");
     } catch (const tolvek::Exception&) {
         verlange(aufzeichnung.verwerfungen() >= 1, "a failed run left its output open");

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     tolvek::Hauptfelder felder;
     tolvek::Aufzeichnung aufzeichnung;
     try {
-        const tolvek::Text geschrieben = tolvek::rendere(felder, pfad, langtext, aufzeichnung);
+        const tolvek::Text geschrieben = tolvek::rendere(felder, pfad, langtext, aufzeichnung).pdf;
         verlange(!geschrieben.empty(), "a completed run wrote no path");
         verlange(aufzeichnung.abschluesse() == 1, "a completed run did not complete once");
         verlange(aufzeichnung.verwerfungen() == 0, "a completed run discarded its output");

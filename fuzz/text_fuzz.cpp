@@ -119,13 +119,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     for (std::size_t i = 1; i <= 3 && i <= groesse; ++i) {
         vergleichen[daten[groesse - i] % anzahl] = true;
     }
-    tolvek::Blocksuche suche;
+    const tolvek::Blocksuche suche(bytes);
     // Many searches give the same block (or none); the values of each block are looked up once.
     std::unordered_set<Text> bloecke;
     for (std::size_t n = 0; n < anzahl; ++n) {
         const char* name = NAMEN[n];
         for (int32_t nr = 1; nr <= 5; ++nr) {
-            const Text aussuche = suche.getdata(pfad, nr, name, name);
+            const Text aussuche = suche.getdata(nr, name, name);
             if (vergleichen[n]) {
                 verlange(aussuche == tolvek::getdata(pfad, nr, name, name),
                          "the block from memory differs from the file's");

@@ -4,6 +4,11 @@
 
 namespace tolvek {
 
+bool hatpdfendung(const Text& pfad) {
+    return pfad.size() >= kPdfendung.size() &&
+           pfad.compare(pfad.size() - kPdfendung.size(), kPdfendung.size(), kPdfendung) == 0;
+}
+
 Text dateinamensicher(const Text& rechnungsnr) {
     Text sicher = rechnungsnr;
     for (char& c : sicher) {
@@ -16,7 +21,7 @@ Text dateinamensicher(const Text& rechnungsnr) {
 }
 
 Text belegname(const Text& rechnungsnr) {
-    return "Beleg-" + dateinamensicher(rechnungsnr) + ".pdf";
+    return "Beleg-" + dateinamensicher(rechnungsnr) + kPdfendung;
 }
 
 Text belegpfad(const Text& pfad, const Text& name) {

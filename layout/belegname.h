@@ -5,6 +5,12 @@
 
 namespace tolvek {
 
+// The ending of every PDF the program writes.
+inline const Text kPdfendung = ".pdf";
+
+// True when pfad ends in kPdfendung.
+bool hatpdfendung(const Text& pfad);
+
 // The invoice number with every byte a file name cannot hold on Linux or Windows
 // (/ \ : * ? " < > | and bytes below 0x20) turned into "_": RE/2024/001 gives RE_2024_001.
 Text dateinamensicher(const Text& rechnungsnr);

@@ -3,17 +3,15 @@
 #include <filesystem>
 #include <system_error>
 
+#include "layout/belegname.h"
 #include "text/text.h"
 
 namespace tolvek {
 
 Text nummeriert(const Text& pdfpfad, int n) {
-    const Text endung = ".pdf";
-    const bool mitendung =
-        pdfpfad.size() >= endung.size() &&
-        pdfpfad.compare(pdfpfad.size() - endung.size(), endung.size(), endung) == 0;
-    const Text stamm = mitendung ? pdfpfad.substr(0, pdfpfad.size() - endung.size()) : pdfpfad;
-    return stamm + " (" + formatinteger(n) + ")" + (mitendung ? endung : Text());
+    const bool mitendung = hatpdfendung(pdfpfad);
+    const Text stamm = mitendung ? pdfpfad.substr(0, pdfpfad.size() - kPdfendung.size()) : pdfpfad;
+    return stamm + " (" + formatinteger(n) + ")" + (mitendung ? kPdfendung : Text());
 }
 
 Text Belegvergabe::schluessel(const Text& pfad) {

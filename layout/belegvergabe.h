@@ -19,12 +19,12 @@ class Belegvergabe {
     Belegvergabe(const Belegvergabe&) = delete;
     Belegvergabe& operator=(const Belegvergabe&) = delete;
 
-    // The path a PDF meant for pdfpfad gets: pdfpfad itself when no earlier file of this call
-    // took it, else the first free numbered copy. The path counts as taken from now on; a run
-    // whose PDF is then not written hands it back with freigeben.
     // Tells early which path the run will ask for, so that runs side by side need not wait
     // for this one when their paths cannot meet. Runs one after another need not be told.
     virtual void vormerken(const Text& pdfpfad) { static_cast<void>(pdfpfad); }
+    // The path a PDF meant for pdfpfad gets: pdfpfad itself when no earlier file of this call
+    // took it, else the first free numbered copy. The path counts as taken from now on; a run
+    // whose PDF is then not written hands it back with freigeben.
     virtual Text vergib(const Text& pdfpfad);
     virtual void freigeben(const Text& pfad);
 

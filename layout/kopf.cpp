@@ -21,15 +21,10 @@ bool istwaehrungscode(const Text& t) {
            std::all_of(t.begin(), t.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
-constexpr int32_t kLabelX = 115;
-constexpr int32_t kWertX = 155;
-// The first row of the invoice data, level with the supplier's street.
-constexpr int32_t kDatenanfang = 15;
-
 // One row of the invoice data block: label before value, then the next row.
 void datenzeile(Renderzustand& z, const Text& label, const Text& wert) {
-    z.drucke(kLabelX, z.ypos, label);
-    z.drucke(kWertX, z.ypos, wert);
+    z.drucke(kDatenlabel, z.ypos, label);
+    z.drucke(kDatenwert, z.ypos, wert);
     z.ypos += z.zeilenabstand;
 }
 
@@ -81,8 +76,8 @@ void rechnungsdaten(Renderzustand& z, const Text& lieferant, const Text& kontakt
     // The last row leaves ypos where it is.
     const Text email = z.wert(kontakt, "cbc:ElectronicMail");
     if (!email.empty()) {
-        z.drucke(kLabelX, z.ypos, "Email Kunde:");
-        z.drucke(kWertX, z.ypos, email);
+        z.drucke(kDatenlabel, z.ypos, "Email Kunde:");
+        z.drucke(kDatenwert, z.ypos, email);
     }
 }
 
@@ -101,9 +96,9 @@ void briefkopf(Renderzustand& z, const Text& lieferant) {
     z.drucke(kLinkerRand, kDatenanfang + 3 * z.zeilenabstand, "Email: " + z.absemail, 10);
 
     // The small sender line above the address window.
-    z.drucke(kLinkerRand, 45, "Abs: " + z.absname, 7);
-    z.drucke(kLinkerRand, 48, z.absstrasse + " - " + z.absort, 7);
-    z.ypos = 48 + 3 + z.zeilenabstand;
+    z.drucke(kLinkerRand, kAbsenderzeile, "Abs: " + z.absname, 7);
+    z.drucke(kLinkerRand, kAbsenderzeile + 3, z.absstrasse + " - " + z.absort, 7);
+    z.ypos = kAbsenderzeile + 3 + 3 + z.zeilenabstand;
 }
 
 void kundenanschrift(Renderzustand& z, const Text& kunde) {

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "layout/belegname.h"
+
 namespace tolvek {
 
 Reihenvergabe::Reihenvergabe(std::size_t laeufe) : stand_(laeufe, Stand::offen), stamm_(laeufe) {}
@@ -24,10 +26,8 @@ void Reihenvergabe::Lauf::freigeben(const Text& pfad) {
 
 Text Reihenvergabe::stamm(const Text& pdfpfad) {
     Text s = Belegvergabe::schluessel(pdfpfad);
-    const Text endung = ".pdf";
-    if (s.size() >= endung.size() &&
-        s.compare(s.size() - endung.size(), endung.size(), endung) == 0) {
-        s.resize(s.size() - endung.size());
+    if (hatpdfendung(s)) {
+        s.resize(s.size() - kPdfendung.size());
     }
     // " (2)", " (3) (2)", ...: every numbered copy of a copy still has the same stamm.
     for (;;) {

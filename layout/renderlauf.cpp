@@ -2,16 +2,14 @@
 #include "layout/renderlauf.h"
 
 #include <filesystem>
-#include <optional>
 #include <system_error>
 
-#include "cii/ciizuubl.h"
-#include "layout/belegart.h"
+#include "beleg/lesebeleg.h"
+#include "eingang/eingang.h"
 #include "layout/belegname.h"
 #include "layout/belegvergabe.h"
 #include "layout/renderzustand.h"
 #include "layout/umwandlung.h"
-#include "layout/zwischendatei.h"
 #include "text/fehler.h"
 
 namespace tolvek {
@@ -53,31 +51,27 @@ Text schliesseab(Ausgabe& ausgabe, const Text& ziel, Belegvergabe* vergabe, cons
     return geschrieben;
 }
 
-// The run itself; rendere discards the output of a run that fails.
-Text lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgabe& ausgabe,
-          Belegvergabe* vergabe, Umwandlung* umwandlung) {
-    // Nothing is placed for a file that is no e-invoice, so no empty document is written.
-    Belegart art = belegart(pfad);
-    if (art == Belegart::keine) {
-        throw Exception(keineerechnung);
+// The business terms beside the letter: what reading them finds is a finding, and a text
+// that is no well-formed XML still gets its letter, as the letter never needed a parse.
+void lesebeleg(Renderergebnis& ergebnis, const Text& ubl) {
+    try {
+        ergebnis.beleg = tolvek::lesebeleg(ubl);
+        ergebnis.befunde = ergebnis.beleg->hinweise;
+    } catch (const Exception& fehler) {
+        ergebnis.befunde.push_back({"XML", fehler.what()});
     }
-    // CII is laid out as the UBL it converts to, read from a file of its own by the same
-    // sections as any UBL e-invoice; the PDF still lands beside the CII file.
-    std::optional<Zwischendatei> ubl;
-    Text ubltext;
-    if (art == Belegart::cii) {
-        Text text = cii::ciizuubl(liesganz(pfad));
-        ubl.emplace(text);
-        // The text is kept through the run only for a caller who wants it.
-        if (umwandlung != nullptr) {
-            ubltext = std::move(text);
-        }
-        art = belegart(ubl->pfad());
-        felder.dateiname = ubl->pfad();
-    }
+}
 
-    Renderzustand z(felder, ausgabe, langtext);
-    z.gutschrift = art == Belegart::gutschrift;
+// The run itself; rendere discards the output of a run that fails.
+Renderergebnis lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgabe& ausgabe,
+                    Belegvergabe* vergabe, Umwandlung* umwandlung) {
+    // Nothing is placed for a file that is no e-invoice, so no empty document is written.
+    Eingang eingang = lieseingang(pfad);
+    Renderergebnis ergebnis;
+    lesebeleg(ergebnis, eingang.ubl);
+
+    Renderzustand z(felder, ausgabe, langtext, eingang.ubl);
+    z.gutschrift = eingang.art == Belegart::gutschrift;
     kopf(z);
     if (vergabe != nullptr) {
         vergabe->vormerken(belegpfad(pfad, belegname(z.rechnungsnr)));
@@ -87,27 +81,26 @@ Text lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgabe& ausgabe
 
     // The invoice number as read names the file, made safe for a file name; the file always
     // lands beside the e-invoice.
-    const Text geschrieben =
-        schliesseab(ausgabe, belegpfad(pfad, belegname(z.rechnungsnr)), vergabe, pfad);
+    ergebnis.pdf = schliesseab(ausgabe, belegpfad(pfad, belegname(z.rechnungsnr)), vergabe, pfad);
     felder.dateiname = pfad;
-    if (!geschrieben.empty()) {
-        felder.dateiname = std::filesystem::path(geschrieben).filename().native();
+    if (!ergebnis.pdf.empty()) {
+        felder.dateiname = std::filesystem::path(ergebnis.pdf).filename().native();
     }
-    if (umwandlung != nullptr) {
+    if (umwandlung != nullptr && eingang.umgewandelt) {
         // The UBL is named as the PDF is, numbered alike; a printed run has no PDF.
-        umwandlung->ubl = std::move(ubltext);
         umwandlung->pfad =
-            geschrieben.empty()
+            ergebnis.pdf.empty()
                 ? belegpfad(pfad, "Beleg-" + dateinamensicher(z.rechnungsnr) + ".ubl.xml")
-                : ublpfad(geschrieben);
+                : ublpfad(ergebnis.pdf);
+        umwandlung->ubl = std::move(eingang.ubl);
     }
-    return geschrieben;
+    return ergebnis;
 }
 
 }  // namespace
 
-Text rendere(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgabe& ausgabe,
-             Belegvergabe* vergabe, Umwandlung* umwandlung) {
+Renderergebnis rendere(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgabe& ausgabe,
+                       Belegvergabe* vergabe, Umwandlung* umwandlung) {
     felder.dateiname = pfad;
     felder.wertnr = 1;
     felder.blocknr = 1;

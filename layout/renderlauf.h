@@ -2,7 +2,9 @@
 // The render run: an e-invoice file laid out as a German A4 invoice onto one output.
 
 #include <cstdint>
+#include <optional>
 
+#include "beleg/beleg.h"
 #include "output/ausgabe.h"
 #include "text/text.h"
 
@@ -19,16 +21,24 @@ struct Hauptfelder {
     int32_t wertnr = 0;   // which element the value lookup returns, counted from 1
 };
 
+// What a run produced besides its pages.
+struct Renderergebnis {
+    Text pdf;                    // the written PDF's path; empty for printer output
+    Befunde befunde;             // what the clerk should know about the e-invoice, in order
+    std::optional<Beleg> beleg;  // its business terms (attachments among them); none when its
+                                 // text is no well-formed XML (a finding then says so)
+};
+
 // Renders the e-invoice at pfad onto ausgabe: header and party blocks, line items with page
-// switches, totals, the last footer, then the completion. Before anything is placed the file's
-// kind is found (see belegart.h): a UBL Invoice or CreditNote is laid out as it is, a UN/CEFACT
-// CII document as the UBL it converts to, anything else ends the run with keineerechnung.
-// With umwandlung, a CII e-invoice's UBL and the path it belongs at are handed back. The PDF goes
-// into the e-invoice's folder as "Beleg-" + invoice number + ".pdf"; with a vergabe, a path that an
-// earlier run of the same vergabe wrote is not used again (the PDF gets " (2)", " (3)", ...).
-// Returns the path of the written PDF, or the empty text for printer output. Any error ends the
-// run; the output is discarded and the error passed on.
-Text rendere(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgabe& ausgabe,
-             Belegvergabe* vergabe = nullptr, Umwandlung* umwandlung = nullptr);
+// switches, totals, the last footer, then the completion. The file is read once, through the
+// one way in (eingang/eingang.h): a UBL Invoice or CreditNote is laid out as the letter can read
+// it, a UN/CEFACT CII document as the UBL it converts to, anything else ends the run with
+// keineerechnung before anything is placed. With umwandlung, a CII e-invoice's UBL and the path
+// it belongs at are handed back. The PDF goes into the e-invoice's folder as "Beleg-" + invoice
+// number + ".pdf"; with a vergabe, a path that an earlier run of the same vergabe wrote is not
+// used again (the PDF gets " (2)", " (3)", ...). Any error ends the run; the output is
+// discarded and the error passed on.
+Renderergebnis rendere(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgabe& ausgabe,
+                       Belegvergabe* vergabe = nullptr, Umwandlung* umwandlung = nullptr);
 
 }  // namespace tolvek

@@ -3,6 +3,7 @@
 // the sections are written in.
 
 #include <cstdint>
+#include <string_view>
 
 #include "layout/renderlauf.h"
 #include "output/ausgabe.h"
@@ -16,15 +17,16 @@ inline const Text trennlinie(110, '_');
 inline const Text kurzlinie(42, '_');
 
 struct Renderzustand {
-    Renderzustand(Hauptfelder& f, Ausgabe& a, bool mitlangtext)
-        : felder(f), ausgabe(a), langtext(mitlangtext) {}
+    // ubl: the e-invoice's UBL text as the one way in hands it over.
+    Renderzustand(Hauptfelder& f, Ausgabe& a, bool mitlangtext, std::string_view ubl)
+        : felder(f), ausgabe(a), langtext(mitlangtext), suche(ubl) {}
 
     Hauptfelder& felder;  // dateiname, blocknr, wertnr
     Ausgabe& ausgabe;
     bool langtext;            // "mit Langtext  drucken": item descriptions join the name column
     bool gutschrift = false;  // a UBL CreditNote: its own title, lines and due date
     Text typcode;             // an invoice's cbc:InvoiceTypeCode
-    Blocksuche suche;         // reads the e-invoice once for the whole run
+    Blocksuche suche;         // the e-invoice's text in memory for the whole run
 
     int32_t zeilenabstand = 5;  // mm; every row advance is this or a multiple of it
     Text schriftart = "Arial";
@@ -43,13 +45,11 @@ struct Renderzustand {
     Text satztext19 = "19,00", satztext7 = "7,00";
 
     // The blocknr-th block of the e-invoice between <name> and </name>.
-    Text block(const Text& name) {
-        return suche.getdata(felder.dateiname, felder.blocknr, name, name);
-    }
-    // The same with the file's line breaks inside the block kept as LFs, for a text whose rows
+    Text block(const Text& name) { return suche.getdata(felder.blocknr, name, name); }
+    // The same with the text's line breaks inside the block kept as LFs, for a text whose rows
     // matter.
     Text blockmitzeilen(const Text& name) {
-        return suche.getdatamitzeilen(felder.dateiname, felder.blocknr, name, name);
+        return suche.getdatamitzeilen(felder.blocknr, name, name);
     }
     // The wertnr-th element of a fragment; open may carry an attribute text.
     Text wert(const Text& fragment, const Text& open, const Text& close) const;

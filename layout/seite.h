@@ -30,6 +30,14 @@ constexpr Spalten kSpalte{.artikelnr = 30,
                           .einzelpreis = 145,
                           .gesamtpreis = 165};
 
+// The invoice data block beside the letterhead: its labels, its values, and its first row,
+// level with the supplier's street.
+constexpr int32_t kDatenlabel = 115;
+constexpr int32_t kDatenwert = 155;
+constexpr int32_t kDatenanfang = 15;
+// The small sender line above the address window; its second row follows 3 mm below.
+constexpr int32_t kAbsenderzeile = 45;
+
 // The row of the letterhead's name and of the continuation header.
 constexpr int32_t kKopfzeile = 5;
 // The second and third columns of the footer and of the continuation header.

@@ -12,9 +12,6 @@ struct Umwandlung {
     Text pfad;  // "Beleg-" + number + ".ubl.xml", numbered as the PDF is
 };
 
-// The whole file; raises EInOutError.
-Text liesganz(const Text& pfad);
-
 // The UBL's path for a PDF's: the same name with ".ubl.xml" for ".pdf", so a numbered PDF
 // "Beleg-1 (2).pdf" gets "Beleg-1 (2).ubl.xml".
 Text ublpfad(const Text& pdfpfad);

@@ -8,14 +8,6 @@
 
 namespace tolvek {
 
-namespace {
-
-constexpr int32_t kSchriftstil = 1280;  // regular face
-constexpr int32_t kCodepage = 2;        // Windows-1252
-constexpr int32_t kSeitenformat = 1;    // A4 portrait
-
-}  // namespace
-
 PdfAusgabe::PdfAusgabe(std::unique_ptr<TPDF>& pdf, std::string bibliothek)
     : pdf_(pdf), bibliothek_(std::move(bibliothek)) {}
 
@@ -52,11 +44,11 @@ void PdfAusgabe::platziere(int32_t x, int32_t y, const Text& text, const Text& s
         pdf.CreateNewPDF(Text());
         pdf.Append();
         // Replaced by the font call of every placement before any text is written.
-        pdf.SetFont(u"Courier", kSchriftstil, 15.0, true, kCodepage);
-        pdf.SetPageFormat(kSeitenformat);
+        pdf.SetFont(u"Courier", DYNAPDF_STYLE_REGULAR, 15.0, true, DYNAPDF_CODEPAGE_1252);
+        pdf.SetPageFormat(DYNAPDF_FORMAT_A4);
     }
-    pdf.SetFont(cp1252toutf16(schriftart), kSchriftstil, static_cast<double>(schriftgroesse), true,
-                kCodepage);
+    pdf.SetFont(cp1252toutf16(schriftart), DYNAPDF_STYLE_REGULAR,
+                static_cast<double>(schriftgroesse), true, DYNAPDF_CODEPAGE_1252);
     pdf.WriteText(pdfx(x), pdfy(y), cp1252toutf16(text));
 }
 

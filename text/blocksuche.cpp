@@ -104,27 +104,26 @@ class Dateiquelle {
     Text aktuell_;
 };
 
-// The file kept in memory as the bytes of its lines, each line without its line end and its
+// The text kept in memory as the bytes of its lines, each line without its line end and its
 // comments and followed by one LF (no line holds an LF). The pieces are not stored: they are
 // cut from these bytes as they are read, exactly where the Zerleger cuts them, so memory stays
-// at about the file's size however many short lines or tags it has.
+// at about the text's size however many short lines or tags it has.
 class Zeilenspeicher {
   public:
-    explicit Zeilenspeicher(const Text& dateiname) {
-        TextDatei f = opentext(dateiname);
-        // One allocation of the final size: growing by doubling would hold twice the file
+    explicit Zeilenspeicher(std::string_view inhalt) {
+        Speicherzeilen zeilen(inhalt);
+        // One allocation of the final size: growing by doubling would hold twice the text
         // and, while moving, three times.
-        bytes_.reserve(dateigroesse(f) + 1);
+        bytes_.reserve(inhalt.size() + 1);
         bool imkommentar = false;
-        while (!atend(f)) {
+        while (!zeilen.atend()) {
             const std::size_t anfang = bytes_.size();
-            readline(f, bytes_);
+            zeilen.readline(bytes_);
             if (imkommentar || bytes_.find("<!--", anfang) != Text::npos) {
                 ohnekommentare(bytes_, anfang, imkommentar);
             }
             bytes_.push_back('\n');
         }
-        closetext(f);
     }
 
     std::size_t groesse() const { return bytes_.size(); }
@@ -277,9 +276,8 @@ Text getdata(const Text& dateiname, int32_t blocknr, const Text& open, const Tex
 }
 
 struct Blocksuche::Datei {
-    explicit Datei(const Text& dateiname) : name(dateiname), zeilen(dateiname) {}
+    explicit Datei(std::string_view inhalt) : zeilen(inhalt) {}
 
-    Text name;
     Zeilenspeicher zeilen;
     // Per closing-tag text, where the piece behind each piece that holds it starts: the skip
     // phase of blocknr then ends behind the (blocknr - 1)-th of them without looking at any
@@ -301,25 +299,18 @@ struct Blocksuche::Datei {
     }
 };
 
-Blocksuche::Blocksuche() = default;
+Blocksuche::Blocksuche(std::string_view inhalt) : datei_(std::make_unique<Datei>(inhalt)) {}
 Blocksuche::~Blocksuche() = default;
 
-Text Blocksuche::getdata(const Text& dateiname, int32_t blocknr, const Text& open,
-                         const Text& close) {
-    return suche(dateiname, blocknr, open, close, false);
+Text Blocksuche::getdata(int32_t blocknr, const Text& open, const Text& close) const {
+    return suche(blocknr, open, close, false);
 }
 
-Text Blocksuche::getdatamitzeilen(const Text& dateiname, int32_t blocknr, const Text& open,
-                                  const Text& close) {
-    return suche(dateiname, blocknr, open, close, true);
+Text Blocksuche::getdatamitzeilen(int32_t blocknr, const Text& open, const Text& close) const {
+    return suche(blocknr, open, close, true);
 }
 
-Text Blocksuche::suche(const Text& dateiname, int32_t blocknr, const Text& open, const Text& close,
-                       bool zeilen) {
-    if (!datei_ || datei_->name != dateiname) {
-        datei_.reset();
-        datei_ = std::make_unique<Datei>(dateiname);
-    }
+Text Blocksuche::suche(int32_t blocknr, const Text& open, const Text& close, bool zeilen) const {
     const Schliesssuche schliesser(close);
     std::size_t von = 0;
     if (blocknr > 1) {

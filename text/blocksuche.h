@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "text/text.h"
 
@@ -13,25 +14,24 @@ namespace tolvek {
 // Raises EInOutError when the file cannot be opened or read.
 Text getdata(const Text& dateiname, int32_t blocknr, const Text& open, const Text& close);
 
-// The same searches for a whole render run: the file is read once, on the first call, and
-// every later call answers from memory what reading the file from its start would return.
+// The same searches for a whole render run over the e-invoice's text already in memory: every
+// call answers what getdata, reading a file of these bytes from its start, would return.
 class Blocksuche {
   public:
-    Blocksuche();
+    explicit Blocksuche(std::string_view inhalt);
     ~Blocksuche();
     Blocksuche(const Blocksuche&) = delete;
     Blocksuche& operator=(const Blocksuche&) = delete;
 
-    Text getdata(const Text& dateiname, int32_t blocknr, const Text& open, const Text& close);
-    // The same block with an LF wherever the file starts a new line inside it: a text written
+    // The cache of closing-tag places grows with the searches, which callers need not see.
+    Text getdata(int32_t blocknr, const Text& open, const Text& close) const;
+    // The same block with an LF wherever the text starts a new line inside it: a text written
     // over several lines, such as payment terms, keeps its rows. Where getdata gives a block,
     // this gives the same bytes with those LFs added.
-    Text getdatamitzeilen(const Text& dateiname, int32_t blocknr, const Text& open,
-                          const Text& close);
+    Text getdatamitzeilen(int32_t blocknr, const Text& open, const Text& close) const;
 
   private:
-    Text suche(const Text& dateiname, int32_t blocknr, const Text& open, const Text& close,
-               bool zeilen);
+    Text suche(int32_t blocknr, const Text& open, const Text& close, bool zeilen) const;
 
     struct Datei;
     std::unique_ptr<Datei> datei_;

@@ -8,7 +8,8 @@
 
 namespace tolvek {
 
-// The general error carrying a message (the PDF library binding raises it).
+// The general error carrying a message: what went wrong, in German for a clerk (the PDF
+// library binding, the conversions, the one way in and the writing of files raise it).
 class Exception : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;

@@ -152,6 +152,46 @@ void readline(TextDatei& f, Text& zeile) {
     }
 }
 
+Text liesdatei(const Text& name) {
+    TextDatei f = opentext(name);
+    Text inhalt;
+    // One allocation of the size the file has: growing by doubling would hold twice the file.
+    inhalt.reserve(dateigroesse(f));
+    for (;;) {
+        ssize_t n;
+        do {
+            n = ::read(f.fd_, f.puffer_.get(), TextDatei::kBlock);
+        } while (n < 0 && errno == EINTR);
+        if (n < 0) {
+            throw EInOutError::fromerrno(errno);
+        }
+        if (n == 0) {
+            break;
+        }
+        inhalt.append(f.puffer_.get(), static_cast<std::size_t>(n));
+    }
+    closetext(f);
+    return inhalt;
+}
+
+void Speicherzeilen::readline(Text& ziel) {
+    const char* b = bytes_.data();
+    const std::size_t n = bytes_.size();
+    std::size_t p = pos_;
+    while (p < n && b[p] != CR && b[p] != LF && b[p] != CTRLZ) {
+        ++p;
+    }
+    ziel.append(b + pos_, p - pos_);
+    pos_ = p;
+    if (p == n || b[p] == CTRLZ) {
+        return;
+    }
+    ++pos_;
+    if (b[p] == CR && pos_ < n && b[pos_] == LF) {
+        ++pos_;
+    }
+}
+
 void closetext(TextDatei& f) {
     if (f.fd_ < 0) {
         throw EInOutError(NICHTOFFEN);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string_view>
 
 #include "text/text.h"
 
@@ -27,6 +28,7 @@ class TextDatei {
     friend void readline(TextDatei& f, Text& ziel);
     friend std::size_t dateigroesse(const TextDatei& f);
     friend void closetext(TextDatei& f);
+    friend Text liesdatei(const Text& name);
 
     bool fill();  // reads the next block; false at the end of the file
 
@@ -55,5 +57,25 @@ void readline(TextDatei& f, Text& ziel);
 std::size_t dateigroesse(const TextDatei& f);
 // Releases the file.
 void closetext(TextDatei& f);
+
+// The whole regular file, opened once (the same check as opentext) and read into one text of
+// its size; raises EInOutError.
+Text liesdatei(const Text& name);
+
+// The same lines over bytes already in memory: a line ends at CR LF, CR alone or LF alone, and
+// a Ctrl-Z byte ends the text, exactly as the file reader reads them.
+class Speicherzeilen {
+  public:
+    explicit Speicherzeilen(std::string_view bytes) : bytes_(bytes) {}
+
+    bool atend() const { return pos_ >= bytes_.size() || bytes_[pos_] == '\x1a'; }
+    // The next line without its line end appended to ziel.
+    void readline(Text& ziel);
+    std::size_t groesse() const { return bytes_.size(); }
+
+  private:
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+};
 
 }  // namespace tolvek

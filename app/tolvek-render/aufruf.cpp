@@ -37,6 +37,8 @@ Aufruf leseaufruf(const std::vector<std::string>& argumente) {
             aufruf.langtext = true;
         } else if (a == "--ubl") {
             aufruf.ubl = true;
+        } else if (a == "--streng") {
+            aufruf.streng = true;
         } else if (a == "--printer") {
             if (i + 1 >= argumente.size()) {
                 throw std::invalid_argument("--printer erwartet den Namen eines Druckers");
@@ -74,7 +76,7 @@ std::string anzeigbar(std::string meldung) {
 }
 
 std::string hilfetext() {
-    return "Aufruf: tolvek-render [--langtext] [--ubl] [--printer NAME] DATEI.xml...\n"
+    return "Aufruf: tolvek-render [--langtext] [--ubl] [--streng] [--printer NAME] DATEI.xml...\n"
            "\n"
            "Erstellt aus jeder E-Rechnung (UBL Invoice oder CreditNote, UN/CEFACT CII) einen\n"
            "deutschen A4-Beleg. Das PDF kommt in den Ordner der E-Rechnung als\n"
@@ -84,6 +86,8 @@ std::string hilfetext() {
            "  --langtext        die Langtexte der Positionen unter ihren Namen drucken\n"
            "  --ubl             jede CII-E-Rechnung auch als UBL daneben schreiben, als\n"
            "                    Beleg-<Rechnungsnummer>.ubl.xml, und deren Pfad ausgeben\n"
+           "  --streng          Exit-Status 3, wenn alle Dateien erstellt wurden, aber eine\n"
+           "                    davon Hinweise hat\n"
            "  --printer NAME    auf dem Drucker NAME drucken statt PDF-Dateien zu schreiben\n"
            "  -j, --jobs N      N Dateien nebeneinander erstellen (Vorgabe: eine je Prozessor;\n"
            "                    gedruckt wird eine Datei nach der anderen)\n"
@@ -91,8 +95,11 @@ std::string hilfetext() {
            "  --version         die Programmversion zeigen und beenden\n"
            "\n"
            "Eine Datei, die scheitert, wird auf der Standardfehlerausgabe gemeldet\n"
-           "(\"DATEI: Meldung\"); die übrigen Dateien werden trotzdem erstellt.\n"
-           "Exit-Status: 0 alle erstellt, 1 eine Datei scheiterte, 2 falscher Aufruf.\n";
+           "(\"DATEI: Meldung\"); die übrigen Dateien werden trotzdem erstellt. Was an einer\n"
+           "E-Rechnung auffällt (etwa Summen, die nicht aufgehen), steht nach ihrem Pfad\n"
+           "ebenda als \"DATEI: Hinweis REGEL: Text\".\n"
+           "Exit-Status: 0 alle erstellt, 1 eine Datei scheiterte, 2 falscher Aufruf,\n"
+           "3 alle erstellt, aber mit Hinweisen (nur mit --streng).\n";
 }
 
 std::string aufruffehler(const std::string& meldung) {

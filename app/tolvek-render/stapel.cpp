@@ -14,6 +14,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "layout/reihenvergabe.h"
@@ -49,11 +50,12 @@ class Fortschritt {
 };
 
 // What one file's run came to: the PDF path (empty for the printer), the converted UBL's path
-// (for a CII file under --ubl) and the error, if any; a UBL that could not be written follows
-// a PDF that was.
+// (for a CII file under --ubl), the findings and the error, if any; a UBL that could not be
+// written follows a PDF that was.
 struct Ergebnis {
     Text pfad;
     Text ublpfad;
+    Befunde befunde;
     std::optional<std::string> fehler;
 };
 
@@ -66,8 +68,10 @@ Ergebnis rendereeine(const Aufruf& aufruf, std::size_t i, const Ausgabemacher& n
     try {
         auto ausgabe = neueausgabe();
         Umwandlung umwandlung;
-        ergebnis.pfad = rendere(felder, aufruf.dateien[i], aufruf.langtext, *ausgabe, &vergabe,
-                                aufruf.ubl ? &umwandlung : nullptr);
+        Renderergebnis lauf = rendere(felder, aufruf.dateien[i], aufruf.langtext, *ausgabe,
+                                      &vergabe, aufruf.ubl ? &umwandlung : nullptr);
+        ergebnis.pfad = std::move(lauf.pdf);
+        ergebnis.befunde = std::move(lauf.befunde);
         if (!umwandlung.ubl.empty()) {
             schreibeubl(umwandlung, aufruf.dateien[i]);
             ergebnis.ublpfad = umwandlung.pfad;
@@ -78,12 +82,28 @@ Ergebnis rendereeine(const Aufruf& aufruf, std::size_t i, const Ausgabemacher& n
     return ergebnis;
 }
 
-// Reports one result; returns whether the file failed.
+// What the results so far make the exit status: a failed file (1) outweighs findings (3,
+// under --streng only).
+void werte(int& status, bool gescheitert, const Ergebnis& ergebnis, const Aufruf& aufruf) {
+    if (gescheitert) {
+        status = 1;
+    } else if (aufruf.streng && status == 0 && !ergebnis.befunde.empty()) {
+        status = 3;
+    }
+}
+
+// Reports one result: the paths on standard output, then the findings and the error on
+// standard error, each line whole; returns whether the file failed.
 bool melde(const Aufruf& aufruf, std::size_t i, const Ergebnis& ergebnis) {
     for (const Text& pfad : {ergebnis.pfad, ergebnis.ublpfad}) {
         if (!pfad.empty()) {
             std::cout << pfad << '\n' << std::flush;
         }
+    }
+    for (const Befund& b : ergebnis.befunde) {
+        std::cerr << aufruf.dateien[i] << ": Hinweis " << anzeigbar(b.regel) << ": "
+                  << anzeigbar(b.text) << '\n'
+                  << std::flush;
     }
     if (ergebnis.fehler) {
         std::cerr << aufruf.dateien[i] << ": " << anzeigbar(*ergebnis.fehler) << '\n' << std::flush;
@@ -117,9 +137,7 @@ int rendereall(const Aufruf& aufruf, unsigned jobs,
             fortschritt.zeige(i + 1, aufruf.dateien[i]);
             const Ergebnis ergebnis = rendereeine(aufruf, i, neueausgabe, reihe);
             fortschritt.loesche();
-            if (melde(aufruf, i, ergebnis)) {
-                status = 1;
-            }
+            werte(status, melde(aufruf, i, ergebnis), ergebnis, aufruf);
         }
         return status;
     }
@@ -158,9 +176,7 @@ int rendereall(const Aufruf& aufruf, unsigned jobs,
                 ergebnis = std::move(ergebnisse[i]);
             }
             fortschritt.loesche();
-            if (melde(aufruf, i, *ergebnis)) {
-                status = 1;
-            }
+            werte(status, melde(aufruf, i, *ergebnis), *ergebnis, aufruf);
         }
     }
     return status;

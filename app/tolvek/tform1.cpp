@@ -154,16 +154,17 @@ void TForm1::Button3Click() {
     if (drucken) {
         DruckerAusgabe ausgabe(*drucker_);
         Canvasfeld canvas(druckcanvas, ausgabe.druckcanvas());
-        rendere(*this, pfad, langtext, ausgabe);
+        const Renderergebnis ergebnis = rendere(*this, pfad, langtext, ausgabe);
+        zeigebefunde(gewaehlt, ergebnis.befunde);
         return;
     }
     PdfAusgabe ausgabe(pdf);
-    const Text pdfpfad = rendere(*this, pfad, langtext, ausgabe);
-    if (pdfpfad.empty()) {
+    const Renderergebnis ergebnis = rendere(*this, pfad, langtext, ausgabe);
+    if (ergebnis.pdf.empty()) {
         return;
     }
     const QString geschrieben =
-        QFileInfo(QFile::decodeName(QByteArray::fromStdString(pdfpfad))).absoluteFilePath();
+        QFileInfo(QFile::decodeName(QByteArray::fromStdString(ergebnis.pdf))).absoluteFilePath();
     // Without a viewer nothing would appear at all: say that the PDF exists, and where.
     if (!umgebung_.zeigedatei(geschrieben)) {
         umgebung_.meldung(this, anwendungstitel(),
@@ -171,6 +172,19 @@ void TForm1::Button3Click() {
                               QStringLiteral("\nEs ist kein Programm zum Anzeigen von "
                                              "PDF-Dateien eingerichtet."));
     }
+    zeigebefunde(gewaehlt, ergebnis.befunde);
+}
+
+void TForm1::zeigebefunde(const QString& datei, const Befunde& befunde) {
+    if (befunde.empty()) {
+        return;
+    }
+    QString text = QStringLiteral("Hinweise zur E-Rechnung ") + datei + QStringLiteral(":");
+    for (const Befund& b : befunde) {
+        text += QStringLiteral("\n") + QString::fromStdString(b.regel) + QStringLiteral(": ") +
+                QString::fromStdString(b.text);
+    }
+    umgebung_.meldung(this, anwendungstitel(), text);
 }
 
 void TForm1::TolvekimInternet1Click() {

@@ -101,6 +101,8 @@ class TForm1 : public QMainWindow, public Hauptfelder {
     void baurechnungsseite();
     void bauemenue();
     QPrintDialog& druckdialog();
+    // One message box with the run's findings about the e-invoice datei; none without any.
+    void zeigebefunde(const QString& datei, const Befunde& befunde);
 
     Umgebung& umgebung_;
     std::unique_ptr<QPrinter> drucker_;

@@ -30,7 +30,6 @@ class Dokument {
     Dokument(const Dokument&) = delete;
     Dokument& operator=(const Dokument&) = delete;
 
-    bool seiteoffen() const { return seiteoffen_; }
     bool neueseite();
     bool seitebeenden();
     bool format(const Seitenformat& format);

@@ -14,6 +14,8 @@
 #include <QTest>
 
 #include "app/tolvek/fehleranzeige.h"
+#include "layout/renderlauf.h"
+#include "output/aufzeichnung.h"
 #include "tests/support/fenstertest.h"
 
 namespace {
@@ -117,6 +119,50 @@ TEST_F(Start, OhneBetrachterSagtEineMeldungWoDasPdfLiegt) {
     druecke();
     ASSERT_EQ(umgebung.boxen.size(), 1u);
     EXPECT_TRUE(umgebung.boxen[0].fehler);
+}
+
+// The run's findings about the e-invoice come after the viewer was started, in one plain box
+// titled with the program's name: the file, then one finding a line, in the run's order.
+TEST_F(Start, HinweiseKommenNachDemLaufInEinemFenster) {
+    ASSERT_TRUE(QDir(pfad(QString())).mkpath(QStringLiteral("eingang")));
+    QFile vorlage(QStringLiteral(TOLVEK_APP_FIXTURES "/rechnung.xml"));
+    ASSERT_TRUE(vorlage.open(QIODevice::ReadOnly));
+    // Two stated totals that are no amounts: the letter shows them as written, and reading the
+    // business terms finds both.
+    QByteArray xml = vorlage.readAll();
+    xml.replace(">142.80</cbc:TaxInclusiveAmount>", ">hundert</cbc:TaxInclusiveAmount>");
+    xml.replace(">142.80</cbc:PayableAmount>", ">elf</cbc:PayableAmount>");
+    schreibe(QStringLiteral("eingang/rechnung.xml"), xml.toStdString());
+    const QString rechnung = pfad(QStringLiteral("eingang/rechnung.xml"));
+
+    tolvek::Aufzeichnung a;
+    tolvek::Hauptfelder felder;
+    const tolvek::Befunde befunde =
+        tolvek::rendere(felder, QFile::encodeName(rechnung).toStdString(), false, a).befunde;
+    ASSERT_GE(befunde.size(), 2u);
+    QString erwartet = QStringLiteral("Hinweise zur E-Rechnung ") + rechnung + QStringLiteral(":");
+    for (const tolvek::Befund& b : befunde) {
+        erwartet += QStringLiteral("\n") + QString::fromStdString(b.regel) + QStringLiteral(": ") +
+                    QString::fromStdString(b.text);
+    }
+    EXPECT_TRUE(erwartet.contains(QStringLiteral("elf")));
+
+    starte();
+    melde(QStringLiteral("Anna"));
+    umgebung.dateiantworten = {rechnung};
+    druecke();
+    ASSERT_EQ(umgebung.geoeffnet.size(), 1u);
+    ASSERT_EQ(umgebung.boxen.size(), 1u);
+    EXPECT_FALSE(umgebung.boxen[0].fehler);
+    EXPECT_EQ(umgebung.boxen[0].titel,
+              QFileInfo(QCoreApplication::applicationFilePath()).baseName());
+    EXPECT_EQ(umgebung.boxen[0].text, erwartet);
+
+    // An invoice without findings shows none.
+    umgebung.boxen.clear();
+    umgebung.dateiantworten = {legerechnungab(QStringLiteral("ohne"))};
+    druecke();
+    EXPECT_TRUE(umgebung.boxen.empty());
 }
 
 struct Abbruch {

@@ -77,7 +77,7 @@ TEST(Renderlauf, PdfNebenDerERechnung) {
     Hauptfelder felder;
     felder.blocknr = 7;
     felder.wertnr = 3;
-    const Text pdf = rendere(felder, pfad, false, a);
+    const Text pdf = rendere(felder, pfad, false, a).pdf;
     EXPECT_EQ(pdf, ordner + "/Beleg-RE_2024_001.pdf");
     EXPECT_EQ(a.pdfpfad(), pdf);
     EXPECT_EQ(felder.dateiname, "Beleg-RE_2024_001.pdf");
@@ -104,7 +104,8 @@ TEST(Renderlauf, PdfErsetztNieSeineERechnung) {
             Belegvergabe vergabe;
             Aufzeichnung a;
             Hauptfelder felder;
-            const Text pdf = rendere(felder, eingabe, false, a, mitvergabe ? &vergabe : nullptr);
+            const Text pdf =
+                rendere(felder, eingabe, false, a, mitvergabe ? &vergabe : nullptr).pdf;
             EXPECT_EQ(pdf, ordner + "/Beleg-R-1 (3).pdf");
             EXPECT_EQ(felder.dateiname, "Beleg-R-1 (3).pdf");
         }
@@ -113,7 +114,7 @@ TEST(Renderlauf, PdfErsetztNieSeineERechnung) {
     const Text anders = schreibe(ordner, "r.xml", Rechnung::mitposten(1).xml());
     Aufzeichnung a;
     Hauptfelder felder;
-    EXPECT_EQ(rendere(felder, anders, false, a), ordner + "/Beleg-R-1.pdf");
+    EXPECT_EQ(rendere(felder, anders, false, a).pdf, ordner + "/Beleg-R-1.pdf");
 }
 
 TEST(Renderlauf, FehlendeDateiOeffnetNichts) {

@@ -166,7 +166,8 @@ TEST(Summen, GrenzeDesPlatzes) {
         felder.dateiname = fixture("invoices/voll.xml");
         felder.blocknr = 4;
         felder.wertnr = 1;
-        Renderzustand z(felder, a, false);
+        const Text ubl = lies(fixture("invoices/voll.xml"));
+        Renderzustand z(felder, a, false, ubl);
         z.ypos = y;
         summen(z);
         EXPECT_EQ(felder.blocknr, 1);

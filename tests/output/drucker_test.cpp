@@ -86,7 +86,7 @@ TEST(Drucker, PositionenBeiJederAufloesung) {
         ASSERT_EQ(drucker.logicalDpiX(), dpi);
         DruckerAusgabe ausgabe(drucker);
         Hauptfelder felder;
-        EXPECT_EQ(rendere(felder, rechnung, false, ausgabe), "");
+        EXPECT_EQ(rendere(felder, rechnung, false, ausgabe).pdf, "");
         EXPECT_FALSE(ausgabe.jobaktiv());
         EXPECT_EQ(felder.dateiname, rechnung);  // no PDF name for printer output
 
@@ -145,7 +145,7 @@ TEST(Drucker, FehlgeschlagenerLaufBrichtAb) {
     const std::string datei = ordner + "/danach.pdf";
     drucker.setOutputFileName(QString::fromStdString(datei));
     const Text gut = schreibe(ordner, "g.xml", Rechnung::mitposten(1).xml());
-    EXPECT_EQ(rendere(felder, gut, false, ausgabe), "");
+    EXPECT_EQ(rendere(felder, gut, false, ausgabe).pdf, "");
     const Pdf pdf = liespdf(datei);
     ASSERT_EQ(pdf.seiten.size(), 1U);
     EXPECT_EQ(zaehle(pdf, 1, "3"), 0);  // the failed invoice's third item is not there

@@ -60,7 +60,7 @@ std::string ausgang(const std::string& quelle, const std::string& ordner,
     try {
         PdfAusgabe ausgabe(pdf);
         Hauptfelder felder;
-        const Text pfad = rendere(felder, datei, false, ausgabe);
+        const Text pfad = rendere(felder, datei, false, ausgabe).pdf;
         EXPECT_TRUE(fs::exists(pfad));
         EXPECT_EQ(fs::path(pfad).parent_path(), fs::path(ordner));
         const Pdf gelesen = liespdf(pfad);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -96,7 +98,8 @@ TEST(TolvekRender, Aufrufe) {
     EXPECT_EQ(version.aus, "Tolvek Kavrin Version 20.25.01\n");
     const Lauf hilfe = render({"--help"}, ordner);
     EXPECT_EQ(hilfe.status, 0);
-    EXPECT_NE(hilfe.aus.find("tolvek-render [--langtext] [--ubl] [--printer NAME] DATEI.xml..."),
+    EXPECT_NE(hilfe.aus.find(
+                  "tolvek-render [--langtext] [--ubl] [--streng] [--printer NAME] DATEI.xml..."),
               std::string::npos);
     for (const std::vector<std::string>& falsch : {std::vector<std::string>{},
                                                    {"--langtext"},
@@ -409,7 +412,7 @@ TEST(PdfRender, FehlgeschlagenerLaufHinterlaesstNichts) {
     EXPECT_FALSE(pdf);
     PdfAusgabe ausgabe(pdf);
     Hauptfelder felder;
-    const Text pfad = rendere(felder, gut, false, ausgabe);
+    const Text pfad = rendere(felder, gut, false, ausgabe).pdf;
     EXPECT_EQ(pfad, ordner + "/Beleg-RE-4711.pdf");
     EXPECT_EQ(felder.dateiname, "Beleg-RE-4711.pdf");
     const Pdf gelesen = liespdf(pfad);
@@ -417,6 +420,79 @@ TEST(PdfRender, FehlgeschlagenerLaufHinterlaesstNichts) {
     EXPECT_EQ(zaehle(gelesen, 1, "KAPUTT"), 0);
     pruefepositionen(rendereaufzeichnung(gut), gelesen);
     EXPECT_FALSE(fs::exists(ordner + "/Beleg-KAPUTT.pdf"));
+}
+
+// Findings go to standard error as "FILE: Hinweis RULE: TEXT", each after its file's path, in
+// the order of the files also side by side, and do not fail the file.
+TEST(TolvekRender, HinweiseFolgenDemPfadIhrerDatei) {
+    const std::string ordner = scratchordner();
+    Rechnung r = Rechnung::mitposten(2);
+    r.nummer = "MIT-HINWEISEN";
+    // Two stated totals that are no amounts: the letter shows them as written, and reading the
+    // business terms finds both.
+    r.gesamt =
+        "<cbc:TaxInclusiveAmount currencyID=\"EUR\">hundert</cbc:TaxInclusiveAmount>\n"
+        "<cbc:PayableAmount currencyID=\"EUR\">elf</cbc:PayableAmount>\n";
+    const std::string mit = schreibe(ordner, "mit.xml", r.xml());
+    const std::string ohne = kopie("voll.xml", ordner);
+
+    std::string erwartet;
+    for (const std::string& datei : {mit, ohne, mit}) {
+        Aufzeichnung a;
+        Hauptfelder felder;
+        const Renderergebnis e = rendere(felder, datei, false, a);
+        erwartet += a.pdfpfad() + "\n";
+        for (const Befund& b : e.befunde) {
+            erwartet += datei + ": Hinweis " + b.regel + ": " + b.text + "\n";
+        }
+        if (datei == mit) {
+            EXPECT_GE(e.befunde.size(), 2U);
+        }
+    }
+    // The second run of the same number gets its numbered copy.
+    const std::string zweites = ordner + "/Beleg-MIT-HINWEISEN (2).pdf";
+    erwartet.replace(erwartet.rfind(ordner + "/Beleg-MIT-HINWEISEN.pdf"),
+                     (ordner + "/Beleg-MIT-HINWEISEN.pdf").size(), zweites);
+
+    for (const char* jobs : {"1", "3"}) {
+        SCOPED_TRACE(std::string("-j ") + jobs);
+        const std::string befehl = "cd " + zitiert(ordner) + " && " + zitiert(TOLVEK_RENDER) +
+                                   " -j " + jobs + " " + zitiert(mit) + " " + zitiert(ohne) + " " +
+                                   zitiert(mit) + " >" + zitiert(ordner + "/beides") +
+                                   " 2>&1 </dev/null";
+        const int status = std::system(befehl.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_EQ(lies(ordner + "/beides"), erwartet);
+    }
+}
+
+// With --streng, findings make the exit status 3 once every file rendered; a failed file's 1
+// and a bad call's 2 come first, and without findings it stays 0.
+TEST(TolvekRender, StrengMachtHinweiseZumStatus) {
+    const std::string ordner = scratchordner();
+    Rechnung r = Rechnung::mitposten(1);
+    r.gesamt = "<cbc:PayableAmount currencyID=\"EUR\">elf</cbc:PayableAmount>\n";
+    const std::string mit = schreibe(ordner, "mit.xml", r.xml());
+    const std::string ohne = kopie("voll.xml", ordner);
+    Aufzeichnung a;
+    Hauptfelder felder;
+    ASSERT_TRUE(rendere(felder, ohne, false, a).befunde.empty());
+    struct Fall {
+        std::vector<std::string> argumente;
+        int status;
+    };
+    const Fall faelle[] = {
+        {{mit}, 0},
+        {{"--streng", ohne}, 0},
+        {{"--streng", mit, ohne}, 3},
+        {{"--streng", "-j", "2", ohne, mit}, 3},
+        {{"--streng", mit, ordner + "/fehlt.xml"}, 1},
+        {{"--streng", "--bunt", mit}, 2},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.argumente.size());
+        EXPECT_EQ(render(f.argumente, ordner).status, f.status);
+    }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ struct Gut {
     unsigned jobs = 0;
     bool langtext = false;
     bool ubl = false;
+    bool streng = false;
     bool hilfe = false;
     bool version = false;
 };
@@ -36,6 +37,10 @@ struct Schlecht {
 TEST(Aufruf, GueltigeAufrufe) {
     const Gut faelle[] = {
         {.name = "one file", .argumente = {"a.xml"}, .dateien = {"a.xml"}},
+        {.name = "strict",
+         .argumente = {"--streng", "a.xml"},
+         .dateien = {"a.xml"},
+         .streng = true},
         {.name = "files keep their order around options",
          .argumente = {"b.xml", "--ubl", "a.xml", "--langtext", "c.xml"},
          .dateien = {"b.xml", "a.xml", "c.xml"},
@@ -101,6 +106,7 @@ TEST(Aufruf, GueltigeAufrufe) {
         EXPECT_EQ(a.jobs, fall.jobs);
         EXPECT_EQ(a.langtext, fall.langtext);
         EXPECT_EQ(a.ubl, fall.ubl);
+        EXPECT_EQ(a.streng, fall.streng);
         EXPECT_EQ(a.hilfe, fall.hilfe);
         EXPECT_EQ(a.version, fall.version);
     }

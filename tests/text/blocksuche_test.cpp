@@ -10,6 +10,7 @@
 #include "tests/support/ordner.h"
 #include "text/blocksuche.h"
 #include "text/fehler.h"
+#include "text/textdatei.h"
 
 namespace tolvek {
 namespace {
@@ -22,22 +23,23 @@ using test::Tempordner;
 // and asks the cached search once in rising and once in falling order.
 void pruefebloecke(const std::string& pfad, const Text& open, const Text& close,
                    const std::vector<Text>& bloecke) {
-    Blocksuche aufwaerts;
+    const Text inhalt = liesdatei(pfad);
+    const Blocksuche aufwaerts(inhalt);
     for (std::size_t i = 0; i < bloecke.size(); ++i) {
         const auto nr = static_cast<int32_t>(i + 1);
         SCOPED_TRACE("blocknr " + std::to_string(nr));
         EXPECT_EQ(getdata(pfad, nr, open, close), bloecke[i]);
-        EXPECT_EQ(aufwaerts.getdata(pfad, nr, open, close), bloecke[i]);
+        EXPECT_EQ(aufwaerts.getdata(nr, open, close), bloecke[i]);
     }
-    Blocksuche abwaerts;
+    const Blocksuche abwaerts(inhalt);
     for (std::size_t i = bloecke.size(); i-- > 0;) {
-        EXPECT_EQ(abwaerts.getdata(pfad, static_cast<int32_t>(i + 1), open, close), bloecke[i])
+        EXPECT_EQ(abwaerts.getdata(static_cast<int32_t>(i + 1), open, close), bloecke[i])
             << "falling order, blocknr " << i + 1;
     }
     if (!bloecke.empty()) {
         for (int32_t nr : {0, -3}) {
             EXPECT_EQ(getdata(pfad, nr, open, close), bloecke[0]) << "blocknr " << nr;
-            EXPECT_EQ(abwaerts.getdata(pfad, nr, open, close), bloecke[0]) << "blocknr " << nr;
+            EXPECT_EQ(abwaerts.getdata(nr, open, close), bloecke[0]) << "blocknr " << nr;
         }
     }
 }
@@ -235,17 +237,12 @@ TEST(Blocksuche, CtrlZNulAndUtf16) {
 }
 
 void erwartefehler(const std::string& pfad, int code, const char* meldung) {
-    for (int zugriff = 0; zugriff < 2; ++zugriff) {
-        SCOPED_TRACE(zugriff == 0 ? "getdata" : "Blocksuche");
-        try {
-            Blocksuche suche;
-            zugriff == 0 ? getdata(pfad, 1, "cbc:ID", "cbc:ID")
-                         : suche.getdata(pfad, 1, "cbc:ID", "cbc:ID");
-            ADD_FAILURE() << "no error";
-        } catch (const EInOutError& e) {
-            EXPECT_EQ(e.code(), code);
-            EXPECT_STREQ(e.what(), meldung);
-        }
+    try {
+        getdata(pfad, 1, "cbc:ID", "cbc:ID");
+        ADD_FAILURE() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.code(), code);
+        EXPECT_STREQ(e.what(), meldung);
     }
 }
 
@@ -253,12 +250,10 @@ void erwartefehler(const std::string& pfad, int code, const char* meldung) {
 // stays an empty row, a comment between lines leaves its line ending, and a block that starts
 // afresh at a later opening tag has no LF of the block before.
 TEST(Blocksuche, ZeilenImBlock) {
-    Tempordner ordner;
     const std::string terms =
         "<cac:PaymentTerms>\r\n  <cbc:Note>#SKONTO#TAGE=7#PROZENT=2.00#\r\n"
         "#SKONTO#TAGE=14#PROZENT=1.00#\r\n\r\nZweiter Absatz <!-- x\r\n y -->Ende\r\n"
         "</cbc:Note>\r\n</cac:PaymentTerms>\r\n";
-    int n = 0;
     for (const char* ende : {"\r\n", "\n", "\r"}) {
         SCOPED_TRACE(std::string(ende) == "\r" ? "CR" : std::string(ende) == "\n" ? "LF" : "CR LF");
         std::string inhalt = terms;
@@ -266,23 +261,21 @@ TEST(Blocksuche, ZeilenImBlock) {
              i = inhalt.find("\r\n", i + std::string(ende).size())) {
             inhalt.replace(i, 2, ende);
         }
-        const std::string pfad = ordner.schreibe("t" + std::to_string(++n) + ".xml", inhalt);
-        Blocksuche suche;
-        EXPECT_EQ(suche.getdatamitzeilen(pfad, 1, "cbc:Note", "cbc:Note"),
+        const Blocksuche suche(inhalt);
+        EXPECT_EQ(suche.getdatamitzeilen(1, "cbc:Note", "cbc:Note"),
                   "#SKONTO#TAGE=7#PROZENT=2.00#\n#SKONTO#TAGE=14#PROZENT=1.00#\n\n"
                   "Zweiter Absatz \nEnde\n");
-        EXPECT_EQ(suche.getdatamitzeilen(pfad, 1, "cac:PaymentTerms", "cac:PaymentTerms"),
+        EXPECT_EQ(suche.getdatamitzeilen(1, "cac:PaymentTerms", "cac:PaymentTerms"),
                   "\n  <cbc:Note>#SKONTO#TAGE=7#PROZENT=2.00#\n#SKONTO#TAGE=14#PROZENT=1.00#\n\n"
                   "Zweiter Absatz \nEnde\n</cbc:Note>\n");
         // The line search itself is unchanged.
-        EXPECT_EQ(suche.getdata(pfad, 1, "cbc:Note", "cbc:Note"),
+        EXPECT_EQ(suche.getdata(1, "cbc:Note", "cbc:Note"),
                   "#SKONTO#TAGE=7#PROZENT=2.00##SKONTO#TAGE=14#PROZENT=1.00#Zweiter Absatz Ende");
     }
-    const std::string neu = ordner.schreibe(
-        "neu.xml", "<cbc:Note>alt\n<cbc:Note>eins\nzwei</cbc:Note>\n<cbc:Note>drei</cbc:Note>\n");
-    Blocksuche suche;
-    EXPECT_EQ(suche.getdatamitzeilen(neu, 1, "cbc:Note", "cbc:Note"), "eins\nzwei");
-    EXPECT_EQ(suche.getdatamitzeilen(neu, 2, "cbc:Note", "cbc:Note"), "drei");
+    const Blocksuche suche(
+        "<cbc:Note>alt\n<cbc:Note>eins\nzwei</cbc:Note>\n<cbc:Note>drei</cbc:Note>\n");
+    EXPECT_EQ(suche.getdatamitzeilen(1, "cbc:Note", "cbc:Note"), "eins\nzwei");
+    EXPECT_EQ(suche.getdatamitzeilen(2, "cbc:Note", "cbc:Note"), "drei");
 }
 
 TEST(Blocksuche, FileErrors) {
@@ -291,39 +284,11 @@ TEST(Blocksuche, FileErrors) {
     erwartefehler(ordner.pfad(), 5, "Dateizugriff verweigert");
 }
 
-TEST(Blocksuche, ReadsTheFileOnceAndFollowsTheName) {
-    Tempordner ordner;
-    const std::string a = ordner.schreibe("a.xml", test::lies(fixture("text/zeilen_lf.xml")));
-    const std::string b = ordner.schreibe("b.xml", "<cbc:ID>B</cbc:ID>\n");
-    Blocksuche suche;
-    EXPECT_EQ(suche.getdata(a, 1, "cbc:ID", "cbc:ID"), "R-1");
-    ASSERT_EQ(std::remove(a.c_str()), 0);
-    // Gone from the disk, still in memory.
-    EXPECT_EQ(suche.getdata(a, 3, "cbc:ID", "cbc:ID"), "2");
-    EXPECT_EQ(suche.getdata(a, 2, "cac:InvoiceLine", "cac:InvoiceLine"),
-              "    <cbc:ID>2</cbc:ID>  ");
-    // Another name is another file.
-    EXPECT_EQ(suche.getdata(b, 1, "cbc:ID", "cbc:ID"), "B");
-    try {
-        suche.getdata(a, 1, "cbc:ID", "cbc:ID");
-        ADD_FAILURE() << "the first file was read again although it is gone";
-    } catch (const EInOutError& e) {
-        EXPECT_EQ(e.code(), 2);
-    }
-    // A failure is not kept: once the file is there, it is read.
-    ordner.schreibe("a.xml", "<cbc:ID>neu</cbc:ID>");
-    EXPECT_EQ(suche.getdata(a, 1, "cbc:ID", "cbc:ID"), "neu");
-}
-
 TEST(Blocksuche, ClosesTheFile) {
     const std::size_t vorher = test::offenedeskriptoren();
     getdata(fixture("text/zeilen_lf.xml"), 2, "cbc:ID", "cbc:ID");
     getdata(fixture("text/zeilen_lf.xml"), 1, "cbc:Fehlt", "cbc:Fehlt");
-    {
-        Blocksuche suche;
-        suche.getdata(fixture("text/zeilen_lf.xml"), 1, "cbc:ID", "cbc:ID");
-        EXPECT_EQ(test::offenedeskriptoren(), vorher);
-    }
+    liesdatei(fixture("text/zeilen_lf.xml"));
     EXPECT_EQ(test::offenedeskriptoren(), vorher);
 }
 
@@ -344,15 +309,15 @@ TEST(Blocksuche, PureAndCachedAgreeOnTheCorpus) {
                           "cbc:LineExtensionAmount currencyID=\"EUR\""};
     for (const std::string& datei : dateien) {
         SCOPED_TRACE(datei);
-        Blocksuche suche;
+        const Blocksuche suche(liesdatei(datei));
         for (const Text& open : namen) {
             const Text close = open.substr(0, open.find(' '));
             for (int32_t nr : {0, 1, 2, 5}) {
                 SCOPED_TRACE(open + " " + std::to_string(nr));
                 const Text block = getdata(datei, nr, open, close);
-                ASSERT_EQ(suche.getdata(datei, nr, open, close), block);
+                ASSERT_EQ(suche.getdata(nr, open, close), block);
                 // Keeping the line ends adds LFs and nothing else.
-                Text mitzeilen = suche.getdatamitzeilen(datei, nr, open, close);
+                Text mitzeilen = suche.getdatamitzeilen(nr, open, close);
                 std::erase(mitzeilen, '\n');
                 ASSERT_EQ(mitzeilen, block);
             }
@@ -374,10 +339,10 @@ TEST(Blocksuche, FindsEveryInvoiceLineOfTheCorpus) {
              i = inhalt.find("<cac:InvoiceLine>", i + 1)) {
             ++erwartet;
         }
-        Blocksuche suche;
+        const Blocksuche suche(liesdatei(datei));
         std::size_t gefunden = 0;
         for (int32_t nr = 1;; ++nr) {
-            const Text block = suche.getdata(datei, nr, "cac:InvoiceLine", "cac:InvoiceLine");
+            const Text block = suche.getdata(nr, "cac:InvoiceLine", "cac:InvoiceLine");
             if (block.empty()) {
                 break;
             }

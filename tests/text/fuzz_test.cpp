@@ -95,12 +95,12 @@ std::string mutiere(std::string s, std::mt19937& zufall) {
 void pruefe(const std::string& daten, const std::string& pfad, const test::Tempordner& ordner) {
     ordner.schreibe("eingabe.xml", daten);
     const Text namen[] = {"cbc:ID", "cac:InvoiceLine", "cbc:ID schemeID=\"1\"", "cbc:Note"};
-    Blocksuche suche;
+    const Blocksuche suche(daten);
     for (const Text& open : namen) {
         const Text close = open.substr(0, open.find(' '));
         for (int32_t nr : {-1, 1, 2, 3, 9}) {
             const Text rein = getdata(pfad, nr, open, close);
-            ASSERT_EQ(suche.getdata(pfad, nr, open, close), rein) << open << " " << nr;
+            ASSERT_EQ(suche.getdata(nr, open, close), rein) << open << " " << nr;
             // A block never holds more bytes than the file.
             ASSERT_LE(rein.size(), daten.size());
             for (int32_t wertnr : {0, 1, 2}) {

@@ -8,6 +8,7 @@
 #include "tests/support/dateien.h"
 #include "tests/support/ordner.h"
 #include "text/blocksuche.h"
+#include "text/textdatei.h"
 #include "text/wertsuche.h"
 
 namespace tolvek {
@@ -130,19 +131,19 @@ TEST(Getvalue, NoMarkupInTheCorpusLookups) {
     std::size_t werte = 0;
     for (const std::string& datei : dateien) {
         SCOPED_TRACE(datei);
-        Blocksuche suche;
-        const Text lieferant = wert(
-            suche.getdata(datei, 1, "cac:AccountingSupplierParty", "cac:AccountingSupplierParty"),
-            "cac:Party");
+        const Blocksuche suche(liesdatei(datei));
+        const Text lieferant =
+            wert(suche.getdata(1, "cac:AccountingSupplierParty", "cac:AccountingSupplierParty"),
+                 "cac:Party");
         const Text legal = wert(lieferant, "cac:PartyLegalEntity");
         const std::vector<std::pair<Text, Text>> nachschlagen = {
             {legal, "cbc:CompanyID"},
             {wert(lieferant, "cac:PartyTaxScheme"), "cbc:CompanyID"},
             {lieferant, "cbc:EndpointID"},
-            {wert(suche.getdata(datei, 1, "cac:PaymentMeans", "cac:PaymentMeans"),
+            {wert(suche.getdata(1, "cac:PaymentMeans", "cac:PaymentMeans"),
                   "cac:PayeeFinancialAccount"),
              "cbc:ID"},
-            {suche.getdata(datei, 1, "cac:InvoiceLine", "cac:InvoiceLine"), "cbc:ID"},
+            {suche.getdata(1, "cac:InvoiceLine", "cac:InvoiceLine"), "cbc:ID"},
         };
         for (const auto& [fragment, name] : nachschlagen) {
             if (fragment.find("<" + name + " ") != Text::npos) {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "layout/belegart.h"
+#include "eingang/belegart.h"
 #include "layout/renderlauf.h"
-#include "layout/umwandlung.h"
 #include "tests/support/rechnungen.h"
 #include "text/fehler.h"
+#include "text/textdatei.h"
 
 namespace tolvek::test {
 namespace {
@@ -82,11 +82,9 @@ std::vector<Fall> faelle() {
 }
 
 TEST(Belegart, ErsterPassenderStarttag) {
-    const std::string ordner = scratchordner();
-    int n = 0;
     for (const Fall& f : faelle()) {
         SCOPED_TRACE(f.name);
-        EXPECT_EQ(belegart(schreibe(ordner, std::to_string(++n) + ".xml", f.inhalt)), f.art);
+        EXPECT_EQ(belegart(f.inhalt), f.art);
     }
 }
 
@@ -150,20 +148,20 @@ TEST(Belegart, LesefehlerKommenZuerst) {
     }
 }
 
-// A CII file is read whole as bytes after its kind was found; that read, too, takes only a
-// regular file, so a name that became a FIFO meanwhile cannot hang the run.
+// The file is read whole as bytes, Ctrl-Z and all, before its kind is found; only a regular
+// file is read, so a name that is a FIFO cannot hang the run.
 TEST(Belegart, DieBytesNurEinerGewoehnlichenDatei) {
     const std::string ordner = scratchordner();
     const std::string datei = ordner + "/cii.xml";
     std::ofstream(datei, std::ios::binary) << "<a>\r\n\x1a</a>";
-    EXPECT_EQ(liesganz(datei), Text("<a>\r\n\x1a</a>"));
+    EXPECT_EQ(liesdatei(datei), Text("<a>\r\n\x1a</a>"));
 
     const std::string rohr = ordner + "/rohr.xml";
     ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
     for (const std::string& pfad : {rohr, ordner}) {
         SCOPED_TRACE(pfad);
         try {
-            liesganz(pfad);
+            liesdatei(pfad);
             ADD_FAILURE() << "read";
         } catch (const EInOutError& e) {
             EXPECT_STREQ(e.what(), "Dateizugriff verweigert");

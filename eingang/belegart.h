@@ -2,6 +2,8 @@
 // What kind of document a file holds, told from its first e-invoice start tag before anything
 // is placed.
 
+#include <string_view>
+
 #include "text/text.h"
 
 namespace tolvek {
@@ -21,7 +23,7 @@ inline const Text keineerechnung =
 // Invoice, CreditNote or CrossIndustryInvoice. The XML declaration, processing instructions,
 // comments, a DOCTYPE and CDATA sections are skipped, so a mention in a comment does not count,
 // and other start tags are passed over, so an envelope around the document is looked through.
-// Raises EInOutError when the file cannot be opened or read.
-Belegart belegart(const Text& pfad);
+// Bytes behind a Ctrl-Z are not looked at, as the line reader ends the text there.
+Belegart belegart(std::string_view bytes);
 
 }  // namespace tolvek
