@@ -10,6 +10,7 @@
 #include "layout/belegvergabe.h"
 #include "layout/renderzustand.h"
 #include "layout/umwandlung.h"
+#include "pruefung/pruefe.h"
 #include "text/fehler.h"
 
 namespace tolvek {
@@ -51,12 +52,15 @@ Text schliesseab(Ausgabe& ausgabe, const Text& ziel, Belegvergabe* vergabe, cons
     return geschrieben;
 }
 
-// The business terms beside the letter: what reading them finds is a finding, and a text
-// that is no well-formed XML still gets its letter, as the letter never needed a parse.
+// The business terms beside the letter: what reading them finds is a finding, then every rule
+// the invoice breaks; a text that is no well-formed XML still gets its letter, as the letter
+// never needed a parse.
 void lesebeleg(Renderergebnis& ergebnis, const Text& ubl) {
     try {
         ergebnis.beleg = tolvek::lesebeleg(ubl);
         ergebnis.befunde = ergebnis.beleg->hinweise;
+        const Befunde regeln = pruefe(*ergebnis.beleg);
+        ergebnis.befunde.insert(ergebnis.befunde.end(), regeln.begin(), regeln.end());
     } catch (const Exception& fehler) {
         ergebnis.befunde.push_back({"XML", fehler.what()});
     }

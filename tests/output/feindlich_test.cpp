@@ -91,7 +91,13 @@ TEST(Feindlich, EingabenDieKeinPlatzSind) {
              return schreibe(o, "zeilen.xml",
                              "<Invoice>" + std::string(20 * 1024 * 1024, '\n') + "</Invoice>");
          },
-         0, "DIR/Beleg-.pdf\n", ""},
+         // An invoice of nothing names nothing an invoice must name.
+         0, "DIR/Beleg-.pdf\n",
+         "FILE: Hinweis BR-02: Die Rechnung hat keine Rechnungsnummer.\n"
+         "FILE: Hinweis BR-03: Die Rechnung hat kein Rechnungsdatum.\n"
+         "FILE: Hinweis BR-06: Die Rechnung nennt den Namen des Verk\xC3\xA4ufers nicht.\n"
+         "FILE: Hinweis BR-07: Die Rechnung nennt den Namen des K\xC3\xA4ufers nicht.\n"
+         "FILE: Hinweis BR-16: Die Rechnung enth\xC3\xA4lt keine Positionen.\n"},
         {"20 MB of newlines and nothing else",
          [](const std::string& o) {
              return schreibe(o, "leer.xml", std::string(20 * 1024 * 1024, '\n'));

@@ -44,7 +44,12 @@ TEST(TolvekRender, FixturesStehenWoSieHingehoeren) {
         const std::string datei = kopie(name, ordner);
         const Lauf lauf = render({datei}, ordner);
         ASSERT_EQ(lauf.status, 0) << lauf.fehler;
-        EXPECT_EQ(lauf.fehler, "");
+        // The full invoice adds up; the sparse one has no line, which is worth a word.
+        EXPECT_EQ(lauf.fehler, std::string(name) == "karg.xml"
+                                   ? datei +
+                                         ": Hinweis BR-16: Die Rechnung enth\xC3\xA4lt keine "
+                                         "Positionen.\n"
+                                   : "");
         const std::string pdfpfad = lauf.aus.substr(0, lauf.aus.find('\n'));
         EXPECT_EQ(lauf.aus, pdfpfad + "\n");
         EXPECT_EQ(fs::path(pdfpfad).parent_path(), fs::path(ordner));

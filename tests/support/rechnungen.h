@@ -34,7 +34,9 @@ struct Rechnung {
         "<cbc:PayableAmount currencyID=\"EUR\">11.90</cbc:PayableAmount>\n";
     std::string zahlungshinweis;  // empty: no PaymentTerms
     std::string zahlungsmittel;   // the content of cac:PaymentMeans; empty: none
-    std::string steuer;           // the content of cac:TaxTotal; empty: none
+    // The content of cac:TaxTotal; empty: none. The VAT total of the totals above, without a
+    // breakdown (the page computes it from the lines), so the invoice adds up.
+    std::string steuer = "<cbc:TaxAmount currencyID=\"EUR\">1.90</cbc:TaxAmount>\n";
     // The supplier's cac:PartyTaxScheme elements, whole.
     std::string steuerschemata =
         "<cac:PartyTaxScheme>\n<cbc:CompanyID>DE999999999</cbc:CompanyID>\n"
