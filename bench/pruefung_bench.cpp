@@ -1,7 +1,8 @@
 // What the check costs beside the rest of a run, over the public samples: per sample the
 // fastest of nine checks of its Beleg against the fastest of nine reads of the Beleg and of nine
-// render runs onto a recording (the layout without the PDF, so less than a whole run costs). A
-// many-line invoice shows that the check grows with the lines and no faster.
+// render runs onto a recording (reading, the Beleg with its check and the letter, but no PDF, so
+// less than a whole run costs). A many-line invoice shows that the check grows with the lines
+// and no faster.
 //
 //   pruefung_bench [folder...]    (default: the UBL and CII samples of tests/corpus)
 
@@ -116,9 +117,9 @@ int main(int argc, char** argv) {
     std::printf("check  %9.1f us per sample\n",
                 pruefen * 1e6 / static_cast<double>(dateien.size()));
     std::printf("read   %9.1f us per sample\n", lesen * 1e6 / static_cast<double>(dateien.size()));
-    std::printf("layout %9.1f us per sample (onto a recording)\n",
+    std::printf("run    %9.1f us per sample (onto a recording)\n",
                 rendern * 1e6 / static_cast<double>(dateien.size()));
-    std::printf("check / layout: %.2f %% over all, %.2f %% at most for one sample\n",
+    std::printf("check / run: %.2f %% over all, %.2f %% at most for one sample\n",
                 100.0 * pruefen / rendern, 100.0 * anteil);
 
     std::printf("%8s %11s %12s\n", "lines", "check", "per line");
