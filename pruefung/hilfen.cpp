@@ -46,7 +46,7 @@ bool fehlt(const Feld& f) {
     return code(f).empty();
 }
 
-bool spezifikation(const Beleg& b, std::string_view teil) {
+bool richtlinie(const Beleg& b, std::string_view teil) {
     if (!b.spezifikation) {
         return false;
     }

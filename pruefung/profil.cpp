@@ -17,7 +17,7 @@ constexpr std::array<Profil, 2> kProfile = {{{"minimum", "MINIMUM"}, {"basicwl",
 
 const Profil* profil(const Beleg& b) {
     for (const Profil& p : kProfile) {
-        if (spezifikation(b, p.kennung)) {
+        if (richtlinie(b, p.kennung)) {
             return &p;
         }
     }

@@ -38,8 +38,9 @@ std::string zahl(const Dezimal& x);
 std::string_view code(const Feld& f);
 // Whether a term is missing: absent, empty or blank.
 bool fehlt(const Feld& f);
-// Whether the CustomizationID contains teil, whatever the case.
-bool spezifikation(const Beleg& b, std::string_view teil);
+// Whether the CustomizationID, the rules the invoice declares it follows, contains teil,
+// whatever the case.
+bool richtlinie(const Beleg& b, std::string_view teil);
 // The VAT total in the document's currency, with the VAT groups it breaks down into; nothing
 // when the invoice has none.
 const Steuersumme* steuersumme(const Beleg& b);

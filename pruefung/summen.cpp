@@ -79,7 +79,7 @@ std::string rechnung(const std::string& name, const Dezimal& erstes, const std::
 // collects for third parties are added to the amount due.
 void zahlbetragsregel(const Beleg& b, Befunde& befunde) {
     const Summen& s = b.summen;
-    const bool erweiterung = spezifikation(b, "extension:xrechnung");
+    const bool erweiterung = richtlinie(b, "extension:xrechnung");
     regel(befunde, erweiterung ? "BR-DEX-09" : "BR-CO-16", [&]() -> std::optional<std::string> {
         if (!da(s.zahlbetrag) || !da(s.brutto)) {
             return std::nullopt;

@@ -164,7 +164,7 @@ bool passt(const Zahlungsweg& w, Zahlart art) {
 }  // namespace
 
 void xrechnungsregeln(const Beleg& b, Befunde& befunde) {
-    if (!spezifikation(b, "xrechnung")) {
+    if (!richtlinie(b, "xrechnung")) {
         return;
     }
     regel(befunde, "BR-DE-1", [&]() -> std::optional<std::string> {
