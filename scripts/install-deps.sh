@@ -10,6 +10,8 @@ packages=(
     libcairo2-dev libfontconfig-dev fonts-liberation
     poppler-utils libpoppler-cpp-dev
     libpugixml-dev libxml2-utils
+    # Hybrid PDFs: the embedded e-invoice is read with qpdf.
+    libqpdf-dev
     clang-format
     locales
     # Qt's own German texts for the standard dialogs and buttons.
