@@ -127,7 +127,7 @@ class Sammlung {
         }
     }
 
-    // A file specification with an embedded file: its name from /UF, else /F, else the key
+    // A filespec dictionary with an embedded file: its name from /UF, else /F, else the key
     // it was listed under.
     void dateispezifikation(QPDFObjectHandle spez, const std::string& schluessel) {
         if (!spez.isDictionary() || voll()) {

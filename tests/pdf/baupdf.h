@@ -26,7 +26,7 @@ class Baupdf {
     // A page showing these lines in Helvetica, one under the other; no line: a page without text.
     void seite(const std::vector<std::string>& zeilen = {});
     // An embedded file named name with these bytes (compressed when written), listed at ort.
-    // Returns its file specification.
+    // Returns its filespec dictionary.
     QPDFObjectHandle anhang(const std::string& name, const std::string& inhalt, Ort ort);
     // The same with a stream whose data is already Flate-compressed (the bytes as they stand).
     QPDFObjectHandle anhanggepackt(const std::string& name, const std::string& gepackt, Ort ort);
