@@ -66,7 +66,7 @@ class Sammlung {
         QPDFObjectHandle af = katalog.getKey("/AF");
         if (af.isArray() && betrete(af)) {
             for (QPDFObjectHandle& spez : af.getArrayAsVector()) {
-                dateispezifikation(spez, "");
+                dateieintrag(spez, "");
             }
         }
         seiten(katalog.getKey("/Pages"), 0);
@@ -89,8 +89,8 @@ class Sammlung {
             const int n = namen.getArrayNItems();
             for (int i = 0; i + 1 < n && !voll(); i += 2) {
                 QPDFObjectHandle name = namen.getArrayItem(i);
-                dateispezifikation(namen.getArrayItem(i + 1),
-                                   name.isString() ? name.getUTF8Value() : std::string());
+                dateieintrag(namen.getArrayItem(i + 1),
+                             name.isString() ? name.getUTF8Value() : std::string());
             }
         }
         QPDFObjectHandle kinder = knoten.getKey("/Kids");
@@ -122,14 +122,14 @@ class Sammlung {
         for (int i = 0; i < n && !voll(); ++i) {
             QPDFObjectHandle a = anmerkungen.getArrayItem(i);
             if (a.isDictionary() && a.getKey("/Subtype").isNameAndEquals("/FileAttachment")) {
-                dateispezifikation(a.getKey("/FS"), "");
+                dateieintrag(a.getKey("/FS"), "");
             }
         }
     }
 
     // A filespec dictionary with an embedded file: its name from /UF, else /F, else the key
     // it was listed under.
-    void dateispezifikation(QPDFObjectHandle spez, const std::string& schluessel) {
+    void dateieintrag(QPDFObjectHandle spez, const std::string& schluessel) {
         if (!spez.isDictionary() || voll()) {
             return;
         }
