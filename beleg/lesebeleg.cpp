@@ -6,43 +6,12 @@
 #include <pugixml.hpp>
 
 #include "beleg/lesen.h"
+#include "cii/xmlfehler.h"
 #include "text/fehler.h"
 
 namespace tolvek {
 
 namespace {
-
-// What went wrong, in the words of a clerk's error message.
-const char* grund(pugi::xml_parse_status status) {
-    switch (status) {
-        case pugi::status_out_of_memory:
-            return "zu wenig Arbeitsspeicher";
-        case pugi::status_unrecognized_tag:
-            return "unbekanntes Zeichen nach \"<\"";
-        case pugi::status_bad_pi:
-            return "fehlerhafte Verarbeitungsanweisung";
-        case pugi::status_bad_comment:
-            return "fehlerhafter Kommentar";
-        case pugi::status_bad_cdata:
-            return "fehlerhafter CDATA-Abschnitt";
-        case pugi::status_bad_doctype:
-            return "fehlerhafte Dokumenttyp-Angabe";
-        case pugi::status_bad_pcdata:
-            return "fehlerhafter Text";
-        case pugi::status_bad_start_element:
-            return "fehlerhafter Elementanfang";
-        case pugi::status_bad_attribute:
-            return "fehlerhaftes Attribut";
-        case pugi::status_bad_end_element:
-            return "fehlerhaftes Elementende";
-        case pugi::status_end_element_mismatch:
-            return "Elementende passt nicht zum Elementanfang";
-        case pugi::status_no_document_element:
-            return "kein Element";
-        default:
-            return "nicht lesbar";
-    }
-}
 
 // The local name behind the prefix and colon.
 const char* lokalname(pugi::xml_node e) {
@@ -89,9 +58,7 @@ Beleg lesebeleg(std::string_view text) {
     const pugi::xml_parse_result ergebnis =
         doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
     if (!ergebnis) {
-        throw Exception("Die UBL-Rechnung ist kein g\xC3\xBCltiges XML (" +
-                        std::string(grund(ergebnis.status)) + ", Byte " +
-                        std::to_string(ergebnis.offset) + ").");
+        throw Exception("Die UBL-Rechnung ist " + keingueltigesxml(ergebnis) + ".");
     }
     const pugi::xml_node wurzel = findebeleg(doc);
     if (!wurzel) {

@@ -3,8 +3,9 @@
 # UndefinedBehaviorSanitizer) and runs them one after the other, SECONDS each (default 60),
 # at the lowest priority. Each run starts from the harness's seeds (the fixtures and the
 # corpus, listed in bin/fuzz_<name>.seeds) plus what earlier runs found, kept in
-# build/fuzz/corpus/<name>. Findings (crash-*, leak-*, timeout-*, oom-*) land in
-# build/fuzz/findings/<name>; each one belongs in tests/fixtures/fuzz with its fix.
+# build/fuzz/corpus/<name>. Inputs are at most 16 KB, or what the harness's MAXLEN in
+# fuzz/CMakeLists.txt allows (bin/fuzz_<name>.maxlen). Findings (crash-*, leak-*, timeout-*,
+# oom-*) land in build/fuzz/findings/<name>; each one belongs in tests/fixtures/fuzz with its fix.
 #
 #   bench/fuzz.sh [SECONDS] [NAME...]     # NAME: only these harnesses (text, render, ...)
 #
@@ -36,12 +37,16 @@ for ziel in "${ziele[@]}"; do
     while IFS= read -r s; do
         [[ -n "$s" && -e "$s" ]] && saat+=("$s")
     done <"$dir/bin/$ziel.seeds"
+    laenge=16384
+    if [[ -f "$dir/bin/$ziel.maxlen" ]]; then
+        laenge=$(<"$dir/bin/$ziel.maxlen")
+    fi
     log=$dir/$name.log
     # A finding ends libFuzzer with a non-zero status; the summary below still reports it.
     ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         nice -n 19 "$dir/bin/$ziel" -max_total_time="$sekunden" -print_final_stats=1 \
-        -timeout=20 -rss_limit_mb=2048 -max_len=16384 -artifact_prefix="$funde/" \
+        -timeout=20 -rss_limit_mb=2048 -max_len="$laenge" -artifact_prefix="$funde/" \
         "$korpus" "${saat[@]}" >"$log" 2>&1 || status=1
     ausfuehrungen=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
     proSekunde=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)

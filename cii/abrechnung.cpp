@@ -110,7 +110,7 @@ std::string dezimalsumme(const std::vector<std::string>& texte) {
 void steuerkategorie(const Uebertrag& u, const char* element, const Knoten& steuer) {
     u.aus.oeffne(element);
     u.texte(steuer, {{"cbc:ID", "ram:CategoryCode"},
-                     {"cbc:Percent", "ram:RateApplicablePercent"},
+                     {"cbc:Percent", u.pfade.satz},
                      {"cbc:TaxExemptionReasonCode", "ram:ExemptionReasonCode"},
                      {"cbc:TaxExemptionReason", "ram:ExemptionReason"}});
     u.aus.einzeln("cac:TaxScheme", "cbc:ID", steuer.text("ram:TypeCode"));
@@ -158,10 +158,22 @@ void nachlaesse(const Uebertrag& u) {
     for (const Knoten& ac : u.abrechnung.kinder("ram:SpecifiedTradeAllowanceCharge")) {
         nachlass(u, ac, true);
     }
+    if (u.pfade.versandkosten == nullptr) {
+        return;
+    }
+    // Shipping is a charge of its own in 1.0; UBL has it as any other document-level charge.
+    for (const Knoten& v : u.abrechnung.kinder(u.pfade.versandkosten)) {
+        u.aus.oeffne("cac:AllowanceCharge");
+        u.aus.element("cbc:ChargeIndicator", "true");
+        u.aus.element("cbc:AllowanceChargeReason", v.text("ram:Description"));
+        u.betrag("cbc:Amount", v.kind("ram:AppliedAmount"));
+        steuerkategorie(u, "cac:TaxCategory", v.kind("ram:AppliedTradeTax"));
+        u.aus.schliesse();
+    }
 }
 
 void steuern(const Uebertrag& u) {
-    const Knoten summen = u.abrechnung.kind("ram:SpecifiedTradeSettlementHeaderMonetarySummation");
+    const Knoten summen = u.abrechnung.kind(u.pfade.summen);
     const std::vector<Knoten> steuerbetraege = summen.kinder("ram:TaxTotalAmount");
     // The tax total in the document's currency carries the breakdown; one in the tax currency
     // follows on its own.
@@ -202,7 +214,7 @@ void steuern(const Uebertrag& u) {
 }
 
 void gesamtbetraege(const Uebertrag& u) {
-    const Knoten s = u.abrechnung.kind("ram:SpecifiedTradeSettlementHeaderMonetarySummation");
+    const Knoten s = u.abrechnung.kind(u.pfade.summen);
     u.aus.oeffne("cac:LegalMonetaryTotal");
     u.betrag("cbc:LineExtensionAmount", s.kind("ram:LineTotalAmount"));
     u.betrag("cbc:TaxExclusiveAmount", s.kind("ram:TaxBasisTotalAmount"));

@@ -7,18 +7,19 @@ namespace tolvek::cii {
 namespace {
 
 // The URI behind one of the prefixes the converter writes its names with.
-std::string_view uri(std::string_view praefix) {
+std::string_view uri(std::string_view praefix, const Bereich* bereich) {
+    const Namensraeume& n = bereich != nullptr ? *bereich->namensraeume : kCiiNamensraeume;
     if (praefix == "rsm") {
-        return kRsm;
+        return n.rsm;
     }
     if (praefix == "ram") {
-        return kRam;
+        return n.ram;
     }
     if (praefix == "udt") {
-        return kUdt;
+        return n.udt;
     }
     if (praefix == "qdt") {
-        return kQdt;
+        return n.qdt;
     }
     return {};
 }
@@ -78,10 +79,12 @@ bool ist(pugi::xml_node element, std::string_view name, const Bereich* bereich) 
         return false;
     }
     const std::size_t p = name.find(':');
+    const std::string_view gesucht = uri(name.substr(0, p), bereich);
     // The local name is compared first: it rules out nearly every element without the walk
-    // up to the declarations.
-    return lokalname(element) == name.substr(p + 1) &&
-           namensraum(element, bereich) == uri(name.substr(0, p));
+    // up to the declarations. A namespace the kind does not have holds no element of it, not
+    // even one in no namespace.
+    return !gesucht.empty() && lokalname(element) == name.substr(p + 1) &&
+           namensraum(element, bereich) == gesucht;
 }
 
 pugi::xml_node findeerstes(const pugi::xml_document& doc, std::string_view name, Bereich& bereich) {
@@ -105,7 +108,7 @@ pugi::xml_node findeerstes(const pugi::xml_document& doc, std::string_view name,
     };
     const std::size_t doppelpunkt = name.find(':');
     const std::string_view lokal = name.substr(doppelpunkt + 1);
-    const std::string_view gesucht = uri(name.substr(0, doppelpunkt));
+    const std::string_view gesucht = uri(name.substr(0, doppelpunkt), &bereich);
 
     pugi::xml_node n = doc.first_child();
     while (n) {

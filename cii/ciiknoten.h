@@ -1,7 +1,8 @@
 #pragma once
 // A CII element read by namespace URI, never by prefix: the same document may be written with
 // rsm:, ns0: or a default namespace. Names are given as "ram:LocalName"; the prefix names one
-// of the CII namespaces below, whatever the file calls it.
+// of the namespaces of the document's kind below (CII, or ZUGFeRD 1.0), whatever the file
+// calls it.
 
 #include <map>
 #include <string>
@@ -21,12 +22,30 @@ inline constexpr std::string_view kUdt =
 inline constexpr std::string_view kQdt =
     "urn:un:unece:uncefact:data:standard:QualifiedDataType:100";
 
+// The URIs the prefixes of the converter's names stand for in one kind of document.
+struct Namensraeume {
+    std::string_view rsm;
+    std::string_view ram;
+    std::string_view udt;
+    std::string_view qdt;  // empty where the kind has none
+};
+inline constexpr Namensraeume kCiiNamensraeume{kRsm, kRam, kUdt, kQdt};
+// ZUGFeRD 1.0 (rsm:CrossIndustryDocument) builds on older UN/CEFACT libraries, so its names
+// live in namespaces of their own.
+inline constexpr Namensraeume kZugferd1Namensraeume{
+    "urn:ferd:CrossIndustryDocument:invoice:1p0",
+    "urn:un:unece:uncefact:data:standard:ReusableAggregateBusinessInformationEntity:12",
+    "urn:un:unece:uncefact:data:standard:UnqualifiedDataType:15",
+    {}};
+
 // The xmlns declarations in effect at one element (the CII root), by prefix ("" for the default
 // namespace). A lookup inside the root's tree walks up no further than the root and takes the
 // rest from here, however deep an envelope nests the root.
 struct Bereich {
     pugi::xml_node wurzel;
     std::map<std::string, std::string, std::less<>> bindungen;
+    // The kind of document the names are read in.
+    const Namensraeume* namensraeume = &kCiiNamensraeume;
 };
 
 // The namespace URI an element's name stands for, from the xmlns declarations in scope; empty
@@ -66,9 +85,10 @@ class Knoten {
 // Whether an element is name ("ram:X") in the namespace its prefix names.
 bool ist(pugi::xml_node element, std::string_view name, const Bereich* bereich = nullptr);
 
-// The first element named name ("rsm:X") in document order, with the declarations in effect at
-// it in bereich. The walk keeps its place in the tree and the declarations in scope as it goes,
-// so neither the nesting depth nor the number of elements costs more than one visit each.
+// The first element named name ("rsm:X") in document order, in the namespaces of
+// bereich.namensraeume, with the declarations in effect at it in bereich. The walk keeps its place
+// in the tree and the declarations in scope as it goes, so neither the nesting depth nor the number
+// of elements costs more than one visit each.
 pugi::xml_node findeerstes(const pugi::xml_document& doc, std::string_view name, Bereich& bereich);
 
 }  // namespace tolvek::cii

@@ -68,9 +68,9 @@ void zeitraum(const Uebertrag& u, const Knoten& periode, const std::string& code
 
 void bestellung(const Uebertrag& u) {
     const std::string bestellung =
-        u.vereinbarung.text("ram:BuyerOrderReferencedDocument/ram:IssuerAssignedID");
+        u.vereinbarung.text(unter("ram:BuyerOrderReferencedDocument", u.pfade.belegkennung));
     const std::string auftrag =
-        u.vereinbarung.text("ram:SellerOrderReferencedDocument/ram:IssuerAssignedID");
+        u.vereinbarung.text(unter("ram:SellerOrderReferencedDocument", u.pfade.belegkennung));
     if (bestellung.empty() && auftrag.empty()) {
         return;
     }
@@ -85,7 +85,7 @@ void vorrechnungen(const Uebertrag& u) {
     for (const Knoten& r : u.abrechnung.kinder("ram:InvoiceReferencedDocument")) {
         u.aus.oeffne("cac:BillingReference");
         u.aus.oeffne("cac:InvoiceDocumentReference");
-        u.aus.element("cbc:ID", r.text("ram:IssuerAssignedID"));
+        u.aus.element("cbc:ID", r.text(u.pfade.belegkennung));
         u.datum("cbc:IssueDate", r.pfad("ram:FormattedIssueDateTime/qdt:DateTimeString"));
         u.aus.schliesse();
         u.aus.schliesse();
@@ -96,7 +96,7 @@ void einfacheverweise(const Uebertrag& u, const char* element, const Knoten& que
                       const char* name) {
     for (const Knoten& d : quelle.kinder(name)) {
         u.aus.oeffne(element);
-        u.aus.element("cbc:ID", d.text("ram:IssuerAssignedID"));
+        u.aus.element("cbc:ID", d.text(u.pfade.belegkennung));
         u.aus.schliesse();
     }
 }
@@ -110,7 +110,7 @@ void weiterebelege(const Uebertrag& u, const std::string& typ) {
         const char* element =
             typ == "50" ? "cac:OriginatorDocumentReference" : "cac:AdditionalDocumentReference";
         u.aus.oeffne(element);
-        u.aus.element("cbc:ID", d.text("ram:IssuerAssignedID"),
+        u.aus.element("cbc:ID", d.text(u.pfade.belegkennung),
                       {{"schemeID", d.text("ram:ReferenceTypeCode")}});
         if (typ == "130") {
             u.aus.element("cbc:DocumentTypeCode", "130");

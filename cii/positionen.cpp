@@ -61,8 +61,8 @@ void preis(const Uebertrag& u, const Knoten& vereinbarung) {
 
 void position(const Uebertrag& u, const Knoten& p) {
     const Knoten dokument = p.kind("ram:AssociatedDocumentLineDocument");
-    const Knoten vereinbarung = p.kind("ram:SpecifiedLineTradeAgreement");
-    const Knoten abrechnung = p.kind("ram:SpecifiedLineTradeSettlement");
+    const Knoten vereinbarung = p.kind(u.pfade.posvereinbarung);
+    const Knoten abrechnung = p.kind(u.pfade.posabrechnung);
 
     u.aus.oeffne(u.gutschrift ? "cac:CreditNoteLine" : "cac:InvoiceLine");
     u.aus.element("cbc:ID", dokument.text("ram:LineID"));
@@ -70,10 +70,9 @@ void position(const Uebertrag& u, const Knoten& p) {
         u.aus.element("cbc:Note", n.text("ram:Content"));
     }
     u.menge(u.gutschrift ? "cbc:CreditedQuantity" : "cbc:InvoicedQuantity",
-            p.pfad("ram:SpecifiedLineTradeDelivery/ram:BilledQuantity"));
-    u.betrag(
-        "cbc:LineExtensionAmount",
-        abrechnung.pfad("ram:SpecifiedTradeSettlementLineMonetarySummation/ram:LineTotalAmount"));
+            p.pfad(unter(u.pfade.poslieferung, "ram:BilledQuantity")));
+    u.betrag("cbc:LineExtensionAmount",
+             abrechnung.pfad(unter(u.pfade.possummen, "ram:LineTotalAmount")));
     u.aus.element("cbc:AccountingCost",
                   abrechnung.text("ram:ReceivableSpecifiedTradeAccountingAccount/ram:ID"));
 
@@ -88,7 +87,7 @@ void position(const Uebertrag& u, const Knoten& p) {
 
     for (const Knoten& d : abrechnung.kinder("ram:AdditionalReferencedDocument")) {
         u.aus.oeffne("cac:DocumentReference");
-        u.aus.element("cbc:ID", d.text("ram:IssuerAssignedID"),
+        u.aus.element("cbc:ID", d.text(u.pfade.belegkennung),
                       {{"schemeID", d.text("ram:ReferenceTypeCode")}});
         u.aus.element("cbc:DocumentTypeCode", d.text("ram:TypeCode"));
         u.aus.schliesse();

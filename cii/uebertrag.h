@@ -17,9 +17,42 @@ struct Zuordnung {
     const char* pfad;
 };
 
+// The elements whose names differ between the CII of EN 16931 and ZUGFeRD 1.0; every other
+// path is the same in both.
+struct Pfade {
+    const char* satz;             // a tax category's rate
+    const char* summen;           // the document totals below the settlement
+    const char* belegkennung;     // a referenced document's identifier
+    const char* posvereinbarung;  // a line's agreement: prices, the order line
+    const char* poslieferung;     // a line's delivery: the quantity
+    const char* posabrechnung;    // a line's settlement: tax, totals, period
+    const char* possummen;        // a line's totals below its settlement
+    const char* versandkosten;    // the charges for shipping of 1.0; nullptr where there are none
+};
+
+inline constexpr Pfade kCiiPfade{"ram:RateApplicablePercent",
+                                 "ram:SpecifiedTradeSettlementHeaderMonetarySummation",
+                                 "ram:IssuerAssignedID",
+                                 "ram:SpecifiedLineTradeAgreement",
+                                 "ram:SpecifiedLineTradeDelivery",
+                                 "ram:SpecifiedLineTradeSettlement",
+                                 "ram:SpecifiedTradeSettlementLineMonetarySummation",
+                                 nullptr};
+inline constexpr Pfade kZugferd1Pfade{"ram:ApplicablePercent",
+                                      "ram:SpecifiedTradeSettlementMonetarySummation",
+                                      "ram:ID",
+                                      "ram:SpecifiedSupplyChainTradeAgreement",
+                                      "ram:SpecifiedSupplyChainTradeDelivery",
+                                      "ram:SpecifiedSupplyChainTradeSettlement",
+                                      "ram:SpecifiedTradeSettlementMonetarySummation",
+                                      "ram:SpecifiedLogisticsServiceCharge"};
+
 struct Uebertrag {
     Ublschreiber& aus;
-    bool gutschrift;       // type code 381: a UBL CreditNote
+    const Pfade& pfade;
+    bool gutschrift;  // type code 381: a UBL CreditNote
+    // Named as in CII; ZUGFeRD 1.0 has rsm:HeaderExchangedDocument,
+    // rsm:SpecifiedExchangedDocumentContext, ram:ApplicableSupplyChainTradeAgreement, ...
     Knoten dokument;       // rsm:ExchangedDocument
     Knoten kontext;        // rsm:ExchangedDocumentContext
     Knoten vereinbarung;   // ram:ApplicableHeaderTradeAgreement
@@ -40,6 +73,9 @@ struct Uebertrag {
     // Plain elements in the order given, each with the text at its path below quelle.
     void texte(const Knoten& quelle, std::initializer_list<Zuordnung> zuordnungen) const;
 };
+
+// A path below a child: kind + "/" + rest.
+std::string unter(const char* kind, const char* rest);
 
 // 20180413 as 2018-04-13 when format is 102; anything else unchanged.
 std::string ubldatum(const std::string& text, const std::string& format);

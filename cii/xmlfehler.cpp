@@ -1,57 +1,80 @@
 #include "cii/xmlfehler.h"
 
-namespace tolvek::cii {
+namespace tolvek {
 
-namespace {
-
-const char* grund(pugi::xml_parse_status status) {
+const char* xmlfehler(pugi::xml_parse_status status) {
     switch (status) {
         case pugi::status_ok:
             return "kein Fehler";
-        case pugi::status_file_not_found:
-        case pugi::status_io_error:
-            return "sie l\xC3\xA4sst sich nicht lesen";
         case pugi::status_out_of_memory:
-            return "nicht gen\xC3\xBCgend Arbeitsspeicher";
-        case pugi::status_internal_error:
-            return "ein interner Fehler des Lesers";
+            return "zu wenig Arbeitsspeicher";
         case pugi::status_unrecognized_tag:
-            return "ein unverst\xC3\xA4ndliches Zeichen nach \"<\"";
+            return "ein Zeichen nach \xE2\x80\x9E<\xE2\x80\x9C, mit dem kein Tag beginnt";
         case pugi::status_bad_pi:
-            return "eine fehlerhafte Verarbeitungsanweisung";
+            return "eine fehlerhafte Verarbeitungsanweisung oder XML-Deklaration";
         case pugi::status_bad_comment:
             return "ein fehlerhafter Kommentar";
         case pugi::status_bad_cdata:
             return "ein fehlerhafter CDATA-Abschnitt";
         case pugi::status_bad_doctype:
-            return "eine fehlerhafte DOCTYPE-Angabe";
+            return "eine fehlerhafte Dokumenttyp-Deklaration";
         case pugi::status_bad_pcdata:
             return "ein fehlerhafter Text";
         case pugi::status_bad_start_element:
-            return "ein fehlerhaftes \xC3\xB6"
-                   "ffnendes Tag";
+            return "ein fehlerhaftes Start-Tag";
         case pugi::status_bad_attribute:
             return "ein fehlerhaftes Attribut";
         case pugi::status_bad_end_element:
-            return "ein fehlerhaftes schlie\xC3\x9F"
-                   "endes Tag";
+            return "ein fehlerhaftes End-Tag";
         case pugi::status_end_element_mismatch:
-            return "ein schlie\xC3\x9F"
-                   "endes Tag passt nicht zum \xC3\xB6"
-                   "ffnenden";
-        case pugi::status_append_invalid_root:
-            return "ein ung\xC3\xBCltiges Wurzelelement";
+            return "ein End-Tag, das nicht zum offenen Element passt, oder ein Element, das "
+                   "nicht geschlossen wird";
         case pugi::status_no_document_element:
             return "kein Wurzelelement";
+        default:
+            return "ein Fehler beim Lesen";
     }
-    return "ein unbekannter Fehler";
 }
 
-}  // namespace
-
-std::string xmlfehler(const pugi::xml_parse_result& ergebnis) {
-    return "kein g\xC3\xBCltiges XML (" + std::string(grund(ergebnis.status)) + ", Byte " +
+std::string keingueltigesxml(const pugi::xml_parse_result& ergebnis) {
+    return "kein g\xC3\xBCltiges XML (" + std::string(xmlfehler(ergebnis.status)) + ", Byte " +
            std::to_string(ergebnis.offset) + ")";
 }
 
-}  // namespace tolvek::cii
+std::string unbekanntekodierung(std::string_view bytes) {
+    std::size_t anfang = bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    if (bytes.substr(anfang, 5) != "<?xml") {
+        return {};
+    }
+    const std::string_view deklaration = bytes.substr(
+        anfang,
+        bytes.find("?>", anfang) == std::string_view::npos ? 0 : bytes.find("?>", anfang) - anfang);
+    std::size_t p = deklaration.find("encoding");
+    if (p == std::string_view::npos) {
+        return {};
+    }
+    p = deklaration.find_first_of("\"'", p);
+    if (p == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t ende = deklaration.find(deklaration[p], p + 1);
+    if (ende == std::string_view::npos) {
+        return {};
+    }
+    const std::string_view name = deklaration.substr(p + 1, ende - p - 1);
+    std::string klein;
+    for (const char c : name) {
+        klein += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    for (const char* bekannt :
+         {"utf-8", "utf-16", "utf-16le", "utf-16be", "utf-32", "utf-32le", "utf-32be", "iso-8859-1",
+          "iso_8859-1", "latin1", "latin-1", "us-ascii", "ascii"}) {
+        if (klein == bekannt) {
+            return {};
+        }
+    }
+    return "kein g\xC3\xBCltiges XML (eine unbekannte Zeichenkodierung \"" + std::string(name) +
+           "\", Byte " + std::to_string(anfang + p + 1) + ")";
+}
+
+}  // namespace tolvek

@@ -1,14 +1,24 @@
 #pragma once
-// pugixml's verdict on bytes that are no well-formed XML, in German words for a clerk.
+// A parse that failed, in German words for a clerk: what went wrong and where, never the
+// parser's English. The CII conversion, the Beleg reader and the rewrite of UBL share it.
+
+#include <string>
+#include <string_view>
 
 #include <pugixml.hpp>
 
-#include <string>
+namespace tolvek {
 
-namespace tolvek::cii {
+// What went wrong, as a German phrase ("ein fehlerhafter Kommentar").
+const char* xmlfehler(pugi::xml_parse_status status);
 
-// "kein gültiges XML (ein Tag ist nicht abgeschlossen, Byte 24)": what is wrong and where,
-// without pugixml's English description.
-std::string xmlfehler(const pugi::xml_parse_result& ergebnis);
+// "kein gültiges XML (ein fehlerhafter Kommentar, Byte 24)".
+std::string keingueltigesxml(const pugi::xml_parse_result& ergebnis);
 
-}  // namespace tolvek::cii
+// The same words for an XML declaration that names an encoding the parser does not read
+// (it reads UTF-8, UTF-16, UTF-32 and ISO-8859-1 and would take any other name for UTF-8,
+// turning such a document's letters into others); empty when the bytes declare none or one
+// it reads.
+std::string unbekanntekodierung(std::string_view bytes);
+
+}  // namespace tolvek

@@ -124,6 +124,9 @@ class Abtaster {
         if (lokal == "CrossIndustryInvoice") {
             return Belegart::cii;
         }
+        if (lokal == "CrossIndustryDocument") {
+            return Belegart::zugferd1;
+        }
         return Belegart::keine;
     }
 

@@ -2,6 +2,9 @@
 // The one way in: an e-invoice file read once into memory and turned, whatever its kind, into
 // the one UBL text that the letter and the Beleg read.
 
+#include <cstddef>
+#include <string_view>
+
 #include "eingang/belegart.h"
 #include "text/text.h"
 
@@ -10,13 +13,33 @@ namespace tolvek {
 struct Eingang {
     Belegart art = Belegart::keine;  // rechnung or gutschrift: the kind of ubl
     Text ubl;                        // the UBL text, canonical (see kanonisch.h)
-    bool umgewandelt = false;        // ubl was converted from another syntax (CII)
+    bool umgewandelt = false;        // ubl is not the file itself (CII, ZUGFeRD 1.0, a PDF)
+    // A hybrid PDF: its bytes, for the comparison with its visible pages, and the e-invoice it
+    // carries, byte for byte under the name it has there. All empty for an XML file.
+    Text pdf;
+    Text xml;
+    Text xmlname;
 };
+
+// A hybrid PDF whose embedded XML is no e-invoice the program reads, as one without any.
+inline const Text kPdfOhneRechnung = "Die PDF-Datei enth\xC3\xA4lt keine E-Rechnung.";
 
 // Opens the file once (only a regular file, as the line reader does), reads it whole and
 // decides its kind from those bytes: UBL as it is when the letter can read it, else rewritten
-// canonically; CII through ciizuubl. Raises EInOutError for a file that cannot be read, then
-// Exception(keineerechnung) for one that holds no e-invoice, and the conversion's Exception.
+// canonically; CII and ZUGFeRD 1.0 through their conversions; a PDF (its first 1024 bytes hold
+// "%PDF-") through the e-invoice embedded in it, which then goes the way of its own kind.
+// Raises EInOutError for a file that cannot be read, then Exception(keineerechnung) for one
+// that holds no e-invoice, and the German Exception of a PDF or a conversion that fails.
 Eingang lieseingang(const Text& pfad);
+
+// The same for bytes already in memory.
+Eingang eingangaus(Text bytes);
+
+// True when the first 1024 bytes hold "%PDF-", where PDF readers look for the header.
+bool istpdf(std::string_view bytes);
+
+// The most bytes an embedded e-invoice of a PDF of that size may inflate to: the memory every
+// input may take, twice the file and 64 MB.
+std::size_t einbettungsgrenze(std::size_t pdfgroesse);
 
 }  // namespace tolvek

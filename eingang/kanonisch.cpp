@@ -291,7 +291,7 @@ Text kanonisch(std::string_view bytes) {
     const pugi::xml_parse_result ergebnis =
         doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_auto);
     if (!ergebnis) {
-        throw Exception("Die UBL-Rechnung ist " + cii::xmlfehler(ergebnis) + ".");
+        throw Exception("Die UBL-Rechnung ist " + keingueltigesxml(ergebnis) + ".");
     }
 
     // The first Invoice or CreditNote in document order, with the declarations of the

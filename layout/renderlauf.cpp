@@ -10,6 +10,7 @@
 #include "layout/belegvergabe.h"
 #include "layout/renderzustand.h"
 #include "layout/umwandlung.h"
+#include "pdf/sichtvergleich.h"
 #include "pruefung/pruefe.h"
 #include "text/fehler.h"
 
@@ -73,6 +74,12 @@ Renderergebnis lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgab
     Eingang eingang = lieseingang(pfad);
     Renderergebnis ergebnis;
     lesebeleg(ergebnis, eingang.ubl);
+    if (!eingang.pdf.empty() && ergebnis.beleg) {
+        // A hybrid PDF's visible pages are a picture of its invoice; where they say otherwise,
+        // the clerk should know before paying.
+        const Befunde sicht = sichtvergleich(eingang.pdf, *ergebnis.beleg);
+        ergebnis.befunde.insert(ergebnis.befunde.end(), sicht.begin(), sicht.end());
+    }
 
     Renderzustand z(felder, ausgabe, langtext, eingang.ubl);
     z.gutschrift = eingang.art == Belegart::gutschrift;
@@ -92,11 +99,14 @@ Renderergebnis lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgab
     }
     if (umwandlung != nullptr && eingang.umgewandelt) {
         // The UBL is named as the PDF is, numbered alike; a printed run has no PDF.
-        umwandlung->pfad =
-            ergebnis.pdf.empty()
-                ? belegpfad(pfad, "Beleg-" + dateinamensicher(z.rechnungsnr) + ".ubl.xml")
-                : ublpfad(ergebnis.pdf);
+        const Text stamm = belegpfad(pfad, "Beleg-" + dateinamensicher(z.rechnungsnr));
+        umwandlung->pfad = ergebnis.pdf.empty() ? stamm + ".ubl.xml" : ublpfad(ergebnis.pdf);
         umwandlung->ubl = std::move(eingang.ubl);
+        umwandlung->stamm = ergebnis.pdf.empty()
+                                ? stamm
+                                : ergebnis.pdf.substr(0, ergebnis.pdf.size() - kPdfendung.size());
+        umwandlung->xml = std::move(eingang.xml);
+        umwandlung->xmlname = std::move(eingang.xmlname);
     }
     return ergebnis;
 }

@@ -27,4 +27,23 @@ void schreibeubl(const Umwandlung& u, const Text& eingabe) {
     }
 }
 
+Text schreibexml(const Umwandlung& u) {
+    const Text name =
+        " " + dateinamensicher(u.xmlname.empty() ? Text("e-rechnung.xml") : u.xmlname);
+    for (int n = 1; n < 10000; ++n) {
+        const Text ziel = (n == 1 ? u.stamm : u.stamm + " (" + formatinteger(n) + ")") + name;
+        Neuedatei neu(ziel);
+        if (!neu.offen() || !neu.schreibe(u.xml)) {
+            throw EInOutError::fromerrno(errno);
+        }
+        if (neu.fertigneu(ziel)) {
+            return ziel;
+        }
+        if (errno != EEXIST) {
+            throw EInOutError::fromerrno(errno);
+        }
+    }
+    throw EInOutError::fromerrno(EEXIST);
+}
+
 }  // namespace tolvek

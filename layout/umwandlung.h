@@ -1,15 +1,20 @@
 #pragma once
-// A CII e-invoice's way through the render run: its bytes, the UBL it converts to, and the
-// UBL file tolvek-render --ubl writes beside it.
+// What an e-invoice that is not UBL brings out of the render run besides its pages: the UBL it
+// converts to (tolvek-render --ubl writes it beside it) and, for a hybrid PDF, the e-invoice
+// embedded in it (--xml).
 
 #include "text/text.h"
 
 namespace tolvek {
 
-// The UBL a CII e-invoice was rendered from, and the path beside the CII file it belongs at.
+// The UBL an e-invoice was rendered from, and the path beside the file it belongs at.
 struct Umwandlung {
     Text ubl;   // empty when the e-invoice was UBL already
     Text pfad;  // "Beleg-" + number + ".ubl.xml", numbered as the PDF is
+    // A hybrid PDF's embedded e-invoice, byte for byte, and its name there; empty otherwise.
+    Text xml;
+    Text xmlname;
+    Text stamm;  // the PDF's path without ".pdf" ("…/Beleg-1 (2)"), the XML's name begins so
 };
 
 // The UBL's path for a PDF's: the same name with ".ubl.xml" for ".pdf", so a numbered PDF
@@ -19,5 +24,10 @@ Text ublpfad(const Text& pdfpfad);
 // Writes the UBL to u.pfad beside the e-invoice: through a new file renamed into place, so a
 // failed write leaves no truncated file, and never over the e-invoice itself (an Exception).
 void schreibeubl(const Umwandlung& u, const Text& eingabe);
+
+// Writes the embedded e-invoice beside the PDF as u.stamm + " " + its name made safe
+// ("Beleg-471102 factur-x.xml"), never over any file: where the name is taken, the number
+// before the name counts on (" (2)", " (3)", ...). Returns the path written.
+Text schreibexml(const Umwandlung& u);
 
 }  // namespace tolvek

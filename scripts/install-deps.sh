@@ -10,6 +10,8 @@ packages=(
     qt6-base-dev
     libcairo2-dev libfontconfig-dev fonts-liberation
     libpugixml-dev
+    # Hybrid PDFs: the embedded e-invoice is read with qpdf, the visible pages with poppler.
+    libqpdf-dev libpoppler-cpp-dev
     # Qt's own German texts for the standard dialogs and buttons.
     qt6-translations-l10n
 )

@@ -75,6 +75,20 @@ bool Neuedatei::fertig(const std::string& ziel) {
     return true;
 }
 
+bool Neuedatei::fertigneu(const std::string& ziel) {
+    if (::fsync(fd_) != 0) {
+        return false;
+    }
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) {
+        return false;
+    }
+    // A second link under the final name fails on any file of that name, where a rename would
+    // replace it; the temporary name then goes with the destructor.
+    return ::link(name_.c_str(), ziel.c_str()) == 0;
+}
+
 bool schreibeersetzend(const std::string& ziel, std::string_view inhalt) {
     if (ziel.empty() || ziel.find('\0') != std::string::npos) {
         errno = ENOENT;

@@ -33,6 +33,9 @@ class Neuedatei {
     // Flushes to the disk, closes and renames over ziel; false with errno on failure. A close
     // can report a late write error (NFS), so its result counts.
     bool fertig(const std::string& ziel);
+    // The same, but never over a file that exists: false with errno EEXIST then, so the caller
+    // can try another name; the new file is removed unless it got the name.
+    bool fertigneu(const std::string& ziel);
 
   private:
     std::string name_;

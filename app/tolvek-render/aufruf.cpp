@@ -37,6 +37,8 @@ Aufruf leseaufruf(const std::vector<std::string>& argumente) {
             aufruf.langtext = true;
         } else if (a == "--ubl") {
             aufruf.ubl = true;
+        } else if (a == "--xml") {
+            aufruf.xml = true;
         } else if (a == "--streng") {
             aufruf.streng = true;
         } else if (a == "--printer") {
@@ -76,16 +78,22 @@ std::string anzeigbar(std::string meldung) {
 }
 
 std::string hilfetext() {
-    return "Aufruf: tolvek-render [--langtext] [--ubl] [--streng] [--printer NAME] DATEI.xml...\n"
+    return "Aufruf: tolvek-render [--langtext] [--ubl] [--xml] [--streng] [--printer NAME] "
+           "DATEI...\n"
            "\n"
-           "Erstellt aus jeder E-Rechnung (UBL Invoice oder CreditNote, UN/CEFACT CII) einen\n"
+           "Erstellt aus jeder E-Rechnung (UBL Invoice oder CreditNote, UN/CEFACT CII, ZUGFeRD\n"
+           "1.0, und als PDF-Datei mit eingebetteter E-Rechnung: ZUGFeRD, Factur-X) einen\n"
            "deutschen A4-Beleg. Das PDF kommt in den Ordner der E-Rechnung als\n"
            "Beleg-<Rechnungsnummer>.pdf; sein Pfad steht auf der Standardausgabe, eine Zeile je\n"
            "Datei, in der Reihenfolge der angegebenen Dateien.\n"
            "\n"
            "  --langtext        die Langtexte der Positionen unter ihren Namen drucken\n"
-           "  --ubl             jede CII-E-Rechnung auch als UBL daneben schreiben, als\n"
+           "  --ubl             jede E-Rechnung, die nicht schon UBL ist (CII, ZUGFeRD, PDF),\n"
+           "                    auch als UBL daneben schreiben, als\n"
            "                    Beleg-<Rechnungsnummer>.ubl.xml, und deren Pfad ausgeben\n"
+           "  --xml             die in einer PDF-Datei eingebettete E-Rechnung unverändert\n"
+           "                    daneben schreiben, als Beleg-<Rechnungsnummer> <Name>.xml\n"
+           "                    (etwa \"Beleg-471102 factur-x.xml\"), und deren Pfad ausgeben\n"
            "  --streng          Exit-Status 3, wenn alle Dateien erstellt wurden, aber eine\n"
            "                    davon Hinweise hat\n"
            "  --printer NAME    auf dem Drucker NAME drucken statt PDF-Dateien zu schreiben\n"

@@ -12,6 +12,7 @@ struct Aufruf {
     bool version = false;
     bool langtext = false;
     bool ubl = false;                    // also write a CII e-invoice's UBL beside it
+    bool xml = false;                    // also write a hybrid PDF's embedded e-invoice beside it
     bool streng = false;                 // findings make the exit status 3
     std::optional<std::string> drucker;  // print on this printer instead of writing PDFs
     unsigned jobs = 0;                   // files rendered side by side; 0: one per processor

@@ -55,6 +55,7 @@ class Fortschritt {
 struct Ergebnis {
     Text pfad;
     Text ublpfad;
+    Text xmlpfad;
     Befunde befunde;
     std::optional<std::string> fehler;
 };
@@ -69,12 +70,15 @@ Ergebnis rendereeine(const Aufruf& aufruf, std::size_t i, const Ausgabemacher& n
         auto ausgabe = neueausgabe();
         Umwandlung umwandlung;
         Renderergebnis lauf = rendere(felder, aufruf.dateien[i], aufruf.langtext, *ausgabe,
-                                      &vergabe, aufruf.ubl ? &umwandlung : nullptr);
+                                      &vergabe, aufruf.ubl || aufruf.xml ? &umwandlung : nullptr);
         ergebnis.pfad = std::move(lauf.pdf);
         ergebnis.befunde = std::move(lauf.befunde);
-        if (!umwandlung.ubl.empty()) {
+        if (aufruf.ubl && !umwandlung.ubl.empty()) {
             schreibeubl(umwandlung, aufruf.dateien[i]);
             ergebnis.ublpfad = umwandlung.pfad;
+        }
+        if (aufruf.xml && !umwandlung.xml.empty()) {
+            ergebnis.xmlpfad = schreibexml(umwandlung);
         }
     } catch (const std::exception& e) {
         ergebnis.fehler = fehlermeldung(e);
@@ -95,7 +99,7 @@ void werte(int& status, bool gescheitert, const Ergebnis& ergebnis, const Aufruf
 // Reports one result: the paths on standard output, then the findings and the error on
 // standard error, each line whole; returns whether the file failed.
 bool melde(const Aufruf& aufruf, std::size_t i, const Ergebnis& ergebnis) {
-    for (const Text& pfad : {ergebnis.pfad, ergebnis.ublpfad}) {
+    for (const Text& pfad : {ergebnis.pfad, ergebnis.ublpfad, ergebnis.xmlpfad}) {
         if (!pfad.empty()) {
             std::cout << pfad << '\n' << std::flush;
         }

@@ -57,7 +57,10 @@ void TForm1::baueauf() {
 
     OpenDialog1 = benannt(new QFileDialog(this), "OpenDialog1");
     OpenDialog1->setWindowTitle(QStringLiteral("Bitte E-Rechnung auswählen"));
-    OpenDialog1->setNameFilter(QStringLiteral("E-Rechnung (*.xml)"));
+    // Most e-invoices arrive as hybrid PDFs; an XML e-invoice without the usual ending is still
+    // one, so every file can be shown too.
+    OpenDialog1->setNameFilters(
+        {QStringLiteral("E-Rechnungen (*.xml *.pdf)"), QStringLiteral("Alle Dateien (*)")});
     OpenDialog1->setDefaultSuffix(QStringLiteral("xml"));
     OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
     // A typed name that does not exist is accepted; the run then reports the file error.

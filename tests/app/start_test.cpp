@@ -49,7 +49,8 @@ TEST_F(Start, PdfLandetImOrdnerDerRechnungUndWirdImBetrachterGeoeffnet) {
     ASSERT_EQ(umgebung.dateidialoge.size(), 1u);
     const auto& dialog = umgebung.dateidialoge[0];
     EXPECT_EQ(dialog.titel, QStringLiteral("Bitte E-Rechnung auswählen"));
-    EXPECT_EQ(dialog.filter, QStringList{QStringLiteral("E-Rechnung (*.xml)")});
+    EXPECT_EQ(dialog.filter, (QStringList{QStringLiteral("E-Rechnungen (*.xml *.pdf)"),
+                                          QStringLiteral("Alle Dateien (*)")}));
     EXPECT_EQ(dialog.suffix, QStringLiteral("xml"));
     EXPECT_EQ(dialog.modus, QFileDialog::AnyFile);  // a typed name need not exist
     EXPECT_EQ(dialog.art, QFileDialog::AcceptOpen);
@@ -262,7 +263,7 @@ TEST_F(Start, CiiUndKeineERechnung) {
     ASSERT_EQ(umgebung.boxen.size(), 1u);
     EXPECT_EQ(umgebung.boxen[0].text,
               QStringLiteral(
-                  "Die Datei ist keine E-Rechnung (UBL Invoice oder CreditNote, UN/CEFACT CII)."));
+                  "Die Datei ist keine E-Rechnung (UBL, UN/CEFACT CII, ZUGFeRD oder Factur-X)."));
     EXPECT_TRUE(umgebung.geoeffnet.empty());
     EXPECT_FALSE(QFile::exists(QDir(ordner).filePath(QStringLiteral("Beleg-.pdf"))));
 

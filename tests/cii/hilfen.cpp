@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <sstream>
 
 #include <pugixml.hpp>
+
+extern char** environ;
 
 namespace tolvek::test {
 
@@ -52,6 +58,30 @@ std::string ublwert(const std::string& ubl, const std::string& pfad) {
         return a ? a.value() : "(fehlt)";
     }
     return n.text().get();
+}
+
+int xmllint(const std::string& schema, const std::vector<std::string>& dateien,
+            const std::string& bericht) {
+    std::vector<std::string> argumente = {TOLVEK_XMLLINT, "--noout", "--nonet", "--schema", schema};
+    argumente.insert(argumente.end(), dateien.begin(), dateien.end());
+    std::vector<char*> argv;
+    for (std::string& a : argumente) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_addopen(&aktionen, 2, bericht.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    pid_t pid = 0;
+    const int fehler = posix_spawn(&pid, argv[0], &aktionen, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&aktionen);
+    if (fehler != 0) {
+        return -1;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace tolvek::test

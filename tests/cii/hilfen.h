@@ -21,4 +21,9 @@ std::vector<Zwilling> ciikorpus();
 // root), or "(fehlt)" when there is none; "@name" at the end reads an attribute.
 std::string ublwert(const std::string& ubl, const std::string& pfad);
 
+// Runs xmllint on the files against one schema; returns its exit status, its report in the
+// file bericht.
+int xmllint(const std::string& schema, const std::vector<std::string>& dateien,
+            const std::string& bericht);
+
 }  // namespace tolvek::test

@@ -2,10 +2,6 @@
 // fixtures, is valid against the OASIS UBL 2.1 schema of its root.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,35 +11,8 @@
 #include "tests/cii/hilfen.h"
 #include "tests/support/rechnungen.h"
 
-extern char** environ;
-
 namespace tolvek::test {
 namespace {
-
-// Runs xmllint on the files against one schema; returns its exit status, its report in bericht.
-int xmllint(const std::string& schema, const std::vector<std::string>& dateien,
-            const std::string& bericht) {
-    std::vector<std::string> argumente = {TOLVEK_XMLLINT, "--noout", "--nonet", "--schema", schema};
-    argumente.insert(argumente.end(), dateien.begin(), dateien.end());
-    std::vector<char*> argv;
-    for (std::string& a : argumente) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t aktionen;
-    posix_spawn_file_actions_init(&aktionen);
-    posix_spawn_file_actions_addopen(&aktionen, 2, bericht.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    pid_t pid = 0;
-    const int fehler = posix_spawn(&pid, argv[0], &aktionen, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&aktionen);
-    if (fehler != 0) {
-        return -1;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 TEST(Schema, JedesUmgewandelteDokumentIstGueltig) {
     const std::string ordner = scratchordner();

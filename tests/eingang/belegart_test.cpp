@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "eingang/belegart.h"
+#include "eingang/eingang.h"
 #include "layout/renderlauf.h"
 #include "tests/support/rechnungen.h"
 #include "text/fehler.h"
@@ -93,7 +94,8 @@ TEST(Belegart, KeineERechnungEndetVorDerErstenPlatzierung) {
     const std::string ordner = scratchordner();
     int n = 0;
     for (const Fall& f : faelle()) {
-        if (f.art != Belegart::keine) {
+        // A PDF's first bytes make it a PDF, with messages of its own.
+        if (f.art != Belegart::keine || istpdf(f.inhalt)) {
             continue;
         }
         SCOPED_TRACE(f.name);
@@ -105,8 +107,8 @@ TEST(Belegart, KeineERechnungEndetVorDerErstenPlatzierung) {
             ADD_FAILURE() << "rendered";
         } catch (const Exception& e) {
             EXPECT_STREQ(e.what(),
-                         "Die Datei ist keine E-Rechnung (UBL Invoice oder CreditNote, UN/CEFACT "
-                         "CII).");
+                         "Die Datei ist keine E-Rechnung (UBL, UN/CEFACT CII, ZUGFeRD oder "
+                         "Factur-X).");
         }
         EXPECT_TRUE(a.platzierungen().empty());
         EXPECT_EQ(a.abschluesse(), 0);

@@ -103,7 +103,7 @@ TEST(Feindlich, EingabenDieKeinPlatzSind) {
              return schreibe(o, "leer.xml", std::string(20 * 1024 * 1024, '\n'));
          },
          1, "",
-         "FILE: Die Datei ist keine E-Rechnung (UBL Invoice oder CreditNote, UN/CEFACT CII).\n"},
+         "FILE: Die Datei ist keine E-Rechnung (UBL, UN/CEFACT CII, ZUGFeRD oder Factur-X).\n"},
         {"tax-free amounts whose sum overflows",
          [](const std::string& o) {
              return schreibe(o, "gross.xml", mitbetraegen({"1E308", "1.7E308"}, "0"));

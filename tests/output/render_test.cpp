@@ -103,9 +103,10 @@ TEST(TolvekRender, Aufrufe) {
     EXPECT_EQ(version.aus, "Tolvek Kavrin Version 20.25.01\n");
     const Lauf hilfe = render({"--help"}, ordner);
     EXPECT_EQ(hilfe.status, 0);
-    EXPECT_NE(hilfe.aus.find(
-                  "tolvek-render [--langtext] [--ubl] [--streng] [--printer NAME] DATEI.xml..."),
-              std::string::npos);
+    EXPECT_NE(
+        hilfe.aus.find(
+            "tolvek-render [--langtext] [--ubl] [--xml] [--streng] [--printer NAME] DATEI..."),
+        std::string::npos);
     for (const std::vector<std::string>& falsch : {std::vector<std::string>{},
                                                    {"--langtext"},
                                                    {"--bunt", "a.xml"},
@@ -498,6 +499,34 @@ TEST(TolvekRender, StrengMachtHinweiseZumStatus) {
         SCOPED_TRACE(f.argumente.size());
         EXPECT_EQ(render(f.argumente, ordner).status, f.status);
     }
+}
+
+// --xml writes a hybrid PDF's embedded e-invoice byte for byte beside it, on the line after
+// the PDF's, never over a file: a second call numbers it. --ubl writes the UBL as for CII.
+TEST(TolvekRender, EingebetteteRechnungDaneben) {
+    const std::string ordner = scratchordner();
+    const std::string pdf =
+        schreibe(ordner, "lieferant.pdf",
+                 lies(std::string(TOLVEK_PDF_CORPUS) +
+                      "/v2-correct-MustangGnuaccountingBeispielRE-20201121_508.pdf"));
+    const std::string stamm = ordner + "/Beleg-RE-20201121_508";
+    const Lauf erster = render({"--xml", "--ubl", pdf}, ordner);
+    ASSERT_EQ(erster.status, 0) << erster.fehler;
+    EXPECT_EQ(erster.aus, stamm + ".pdf\n" + stamm + ".ubl.xml\n" + stamm + " factur-x.xml\n");
+    const std::string xml = lies(stamm + " factur-x.xml");
+    EXPECT_EQ(xml.substr(0, 5), "<?xml");
+    EXPECT_NE(xml.find("RE-20201121/508"), std::string::npos);
+    EXPECT_NE(lies(stamm + ".ubl.xml").find("<cbc:ID>RE-20201121/508</cbc:ID>"), std::string::npos);
+
+    const Lauf zweiter = render({"--xml", pdf}, ordner);
+    ASSERT_EQ(zweiter.status, 0) << zweiter.fehler;
+    EXPECT_EQ(zweiter.aus, stamm + ".pdf\n" + stamm + " (2) factur-x.xml\n");
+    EXPECT_EQ(lies(stamm + " (2) factur-x.xml"), xml);
+    EXPECT_EQ(lies(stamm + " factur-x.xml"), xml);
+
+    // An XML e-invoice has nothing embedded.
+    const Lauf ohne = render({"--xml", kopie("voll.xml", ordner)}, ordner);
+    EXPECT_EQ(ohne.aus, ordner + "/Beleg-RE-4711.pdf\n");
 }
 
 }  // namespace

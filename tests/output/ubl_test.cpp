@@ -133,8 +133,8 @@ TEST(TolvekRenderUbl, KeineERechnung) {
     const Ergebnis e = tolvekrender({text, gut}, ordner);
     EXPECT_EQ(e.status, 1);
     EXPECT_EQ(e.fehler, text +
-                            ": Die Datei ist keine E-Rechnung (UBL Invoice oder CreditNote, "
-                            "UN/CEFACT CII).\n");
+                            ": Die Datei ist keine E-Rechnung (UBL, UN/CEFACT CII, ZUGFeRD "
+                            "oder Factur-X).\n");
     EXPECT_EQ(e.zeilen, std::vector<std::string>{ordner + "/Beleg-R-1.pdf"});
     EXPECT_FALSE(fs::exists(ordner + "/Beleg-.pdf"));
 }

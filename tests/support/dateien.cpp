@@ -40,10 +40,14 @@ std::string schreibe(const std::string& ordner, const std::string& name,
 }
 
 std::vector<std::string> xmldateien(const std::string& ordner) {
+    return dateienmit(ordner, ".xml");
+}
+
+std::vector<std::string> dateienmit(const std::string& ordner, const std::string& endung) {
     std::vector<std::string> dateien;
     std::error_code fehler;
     for (const auto& eintrag : fs::directory_iterator(ordner, fehler)) {
-        if (eintrag.path().extension() == ".xml") {
+        if (eintrag.path().extension() == endung) {
             dateien.push_back(eintrag.path().string());
         }
     }

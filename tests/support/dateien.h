@@ -21,6 +21,8 @@ std::string schreibe(const std::string& ordner, const std::string& name, const s
 
 // The .xml files of a folder, sorted by name; empty when the folder is not there.
 std::vector<std::string> xmldateien(const std::string& ordner);
+// The files of a folder with that ending (".pdf"), sorted by name.
+std::vector<std::string> dateienmit(const std::string& ordner, const std::string& endung);
 
 // The number of file descriptors the process holds.
 std::size_t offenedeskriptoren();

@@ -1,0 +1,257 @@
+#include "pdf/eingebettet.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <new>
+#include <set>
+#include <vector>
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFExc.hh>
+#include <qpdf/QPDFLogger.hh>
+#include <qpdf/QPDFObjGen.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+
+#include "pdf/begrenzer.h"
+#include "pdf/wurzel.h"
+#include "text/fehler.h"
+
+namespace tolvek {
+
+namespace {
+
+const std::string kUnlesbar = "Die PDF-Datei kann nicht gelesen werden. ";
+
+// Name trees and page trees of real documents are a few levels deep; a deeper one is built to
+// exhaust the stack.
+constexpr int kTiefe = 64;
+// Embedded files looked at; a document with more is not a hybrid invoice anyone sent.
+constexpr std::size_t kHoechstensDateien = 10000;
+// The bytes of a file read to see its root element: room for a long comment or DOCTYPE.
+constexpr std::size_t kKopf = 64 * 1024;
+
+// The names the hybrid formats give their XML, the preferred first.
+constexpr std::array<std::string_view, 4> kNamen = {"factur-x.xml", "zugferd-invoice.xml",
+                                                    "ZUGFeRD-invoice.xml", "xrechnung.xml"};
+constexpr std::array<std::string_view, 4> kWurzeln = {
+    "CrossIndustryInvoice", "CrossIndustryDocument", "Invoice", "CreditNote"};
+
+bool gleich(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               auto klein = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+               return klein(x) == klein(y);
+           });
+}
+
+struct Datei {
+    std::string name;
+    QPDFObjectHandle strom;
+};
+
+// Every embedded file of the document, each stream once, in the order: name tree, /AF,
+// annotations. Every indirect container is entered once, so no loop in the object graph
+// turns into an endless walk.
+class Sammlung {
+  public:
+    explicit Sammlung(QPDF& pdf) {
+        QPDFObjectHandle katalog = pdf.getRoot();
+        if (!katalog.isDictionary()) {
+            return;
+        }
+        QPDFObjectHandle namen = katalog.getKey("/Names");
+        if (namen.isDictionary()) {
+            namensbaum(namen.getKey("/EmbeddedFiles"), 0);
+        }
+        QPDFObjectHandle af = katalog.getKey("/AF");
+        if (af.isArray() && betrete(af)) {
+            for (QPDFObjectHandle& spez : af.getArrayAsVector()) {
+                dateieintrag(spez, "");
+            }
+        }
+        seiten(katalog.getKey("/Pages"), 0);
+    }
+
+    const std::vector<Datei>& dateien() const { return dateien_; }
+
+  private:
+    // False for an indirect object entered before.
+    bool betrete(QPDFObjectHandle& h) {
+        return !h.isIndirect() || besucht_.insert(h.getObjGen()).second;
+    }
+
+    void namensbaum(QPDFObjectHandle knoten, int tiefe) {
+        if (tiefe > kTiefe || !knoten.isDictionary() || !betrete(knoten)) {
+            return;
+        }
+        QPDFObjectHandle namen = knoten.getKey("/Names");
+        if (namen.isArray()) {
+            const int n = namen.getArrayNItems();
+            for (int i = 0; i + 1 < n && !voll(); i += 2) {
+                QPDFObjectHandle name = namen.getArrayItem(i);
+                dateieintrag(namen.getArrayItem(i + 1),
+                             name.isString() ? name.getUTF8Value() : std::string());
+            }
+        }
+        QPDFObjectHandle kinder = knoten.getKey("/Kids");
+        if (kinder.isArray()) {
+            const int n = kinder.getArrayNItems();
+            for (int i = 0; i < n && !voll(); ++i) {
+                namensbaum(kinder.getArrayItem(i), tiefe + 1);
+            }
+        }
+    }
+
+    void seiten(QPDFObjectHandle knoten, int tiefe) {
+        if (tiefe > kTiefe || !knoten.isDictionary() || !betrete(knoten)) {
+            return;
+        }
+        QPDFObjectHandle kinder = knoten.getKey("/Kids");
+        if (kinder.isArray()) {
+            const int n = kinder.getArrayNItems();
+            for (int i = 0; i < n && !voll(); ++i) {
+                seiten(kinder.getArrayItem(i), tiefe + 1);
+            }
+            return;
+        }
+        QPDFObjectHandle anmerkungen = knoten.getKey("/Annots");
+        if (!anmerkungen.isArray() || !betrete(anmerkungen)) {
+            return;
+        }
+        const int n = anmerkungen.getArrayNItems();
+        for (int i = 0; i < n && !voll(); ++i) {
+            QPDFObjectHandle a = anmerkungen.getArrayItem(i);
+            if (a.isDictionary() && a.getKey("/Subtype").isNameAndEquals("/FileAttachment")) {
+                dateieintrag(a.getKey("/FS"), "");
+            }
+        }
+    }
+
+    // A filespec dictionary with an embedded file: its name from /UF, else /F, else the key
+    // it was listed under.
+    void dateieintrag(QPDFObjectHandle spez, const std::string& schluessel) {
+        if (!spez.isDictionary() || voll()) {
+            return;
+        }
+        QPDFObjectHandle ef = spez.getKey("/EF");
+        if (!ef.isDictionary()) {
+            return;
+        }
+        QPDFObjectHandle strom = ef.getKey("/UF");
+        if (!strom.isStream()) {
+            strom = ef.getKey("/F");
+        }
+        if (!strom.isStream() || !stroeme_.insert(strom.getObjGen()).second) {
+            return;
+        }
+        std::string name = schluessel;
+        for (const char* key : {"/UF", "/F"}) {
+            QPDFObjectHandle n = spez.getKey(key);
+            if (n.isString()) {
+                name = n.getUTF8Value();
+                break;
+            }
+        }
+        dateien_.push_back({name, strom});
+    }
+
+    bool voll() const { return dateien_.size() >= kHoechstensDateien; }
+
+    std::vector<Datei> dateien_;
+    std::set<QPDFObjGen> besucht_;
+    std::set<QPDFObjGen> stroeme_;
+};
+
+enum class Lesung { ganz, voll, kaputt };
+
+// The stream's decoded bytes, at most grenze of them.
+Lesung lies(QPDFObjectHandle strom, std::size_t grenze, std::string& inhalt) {
+    inhalt.clear();
+    Begrenzer begrenzer(inhalt, grenze);
+    bool gefiltert = false;
+    bool gelungen = false;
+    try {
+        gelungen = strom.pipeStreamData(&begrenzer, &gefiltert, 0, qpdf_dl_generalized, true);
+    } catch (const std::exception&) {
+        if (!begrenzer.voll()) {
+            throw;
+        }
+    }
+    if (begrenzer.voll()) {
+        return Lesung::voll;
+    }
+    // Unfiltered means qpdf does not know one of its filters: the bytes are still encoded.
+    return gelungen && gefiltert ? Lesung::ganz : Lesung::kaputt;
+}
+
+EingebetteteRechnung ganz(const Datei& d, std::size_t grenze) {
+    EingebetteteRechnung r{d.name, {}};
+    switch (lies(d.strom, grenze, r.inhalt)) {
+        case Lesung::ganz:
+            return r;
+        case Lesung::voll:
+            throw Exception("Die eingebettete Datei ist zu gro\xC3\x9F.");
+        case Lesung::kaputt:
+            break;
+    }
+    throw Exception(kUnlesbar +
+                    "Die eingebettete Rechnung ist besch\xC3\xA4"
+                    "digt.");
+}
+
+EingebetteteRechnung suche(QPDF& pdf, std::size_t grenze) {
+    const Sammlung sammlung(pdf);
+    const std::vector<Datei>& dateien = sammlung.dateien();
+    for (std::string_view name : kNamen) {
+        for (const Datei& d : dateien) {
+            if (gleich(d.name, name)) {
+                return ganz(d, grenze);
+            }
+        }
+    }
+    std::string kopf;
+    for (const Datei& d : dateien) {
+        if (lies(d.strom, std::min(grenze, kKopf), kopf) == Lesung::kaputt) {
+            continue;
+        }
+        const std::string_view wurzel = wurzelname(kopf);
+        if (std::find(kWurzeln.begin(), kWurzeln.end(), wurzel) != kWurzeln.end()) {
+            return ganz(d, grenze);
+        }
+    }
+    throw Exception("Die PDF-Datei enth\xC3\xA4lt keine E-Rechnung.");
+}
+
+}  // namespace
+
+EingebetteteRechnung eingebetteterechnung(std::string_view pdf, std::size_t grenze) {
+    try {
+        QPDF q;
+        // qpdf reports what it repairs; a clerk is told only whether the invoice was found.
+        std::shared_ptr<QPDFLogger> protokoll = QPDFLogger::create();
+        protokoll->setInfo(protokoll->discard());
+        protokoll->setWarn(protokoll->discard());
+        protokoll->setError(protokoll->discard());
+        q.setLogger(protokoll);
+        q.setSuppressWarnings(true);
+        q.processMemoryFile("PDF", pdf.data(), pdf.size());
+        return suche(q, grenze);
+    } catch (const Exception&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const QPDFExc& e) {
+        if (e.getErrorCode() == qpdf_e_password) {
+            throw Exception(kUnlesbar + "Sie ist mit einem Kennwort gesch\xC3\xBCtzt.");
+        }
+        throw Exception(kUnlesbar +
+                        "Sie ist besch\xC3\xA4"
+                        "digt.");
+    } catch (const std::exception&) {
+        throw Exception(kUnlesbar +
+                        "Sie ist besch\xC3\xA4"
+                        "digt.");
+    }
+}
+
+}  // namespace tolvek

@@ -1,0 +1,17 @@
+#pragma once
+// A hybrid PDF's visible pages against the e-invoice it carries.
+
+#include <string_view>
+
+#include "beleg/befund.h"
+#include "beleg/beleg.h"
+
+namespace tolvek {
+
+// The findings of a hybrid PDF whose visible pages do not show what its embedded e-invoice
+// says: the text of all its pages against the invoice number, the payable amount and the
+// payee's IBAN (textvergleich). A PDF whose pages cannot be read gives one finding PDF-XML-0,
+// as one whose pages hold no text.
+Befunde sichtvergleich(std::string_view pdf, const Beleg& beleg);
+
+}  // namespace tolvek
