@@ -1,6 +1,7 @@
 #!/bin/sh
 # Whole-process timings of tolvek-render, printed as one table: one invoice against the floor
-# (one page through cairo and fontconfig alone), invoices of 1 to 100,000 lines, and a batch of
+# (one page through cairo and fontconfig alone), a hybrid PDF against the XML it carries,
+# invoices of 1 to 100,000 lines, and a batch of
 # 900 public sample invoices with one job and with one job per processor.
 #
 #     bench/run.sh [build folder]    (default build/bench, a Release build)
@@ -57,6 +58,16 @@ cp "$eine" "$arbeit/eine/rechnung.xml"
 set -- $("$messen" 15 "$render" "$arbeit/eine/rechnung.xml" -- "$bin/floor" "$arbeit/eine/floor.pdf")
 printf '| one invoice (%s) | %.3f s | %.1f MiB | floor %.3f s, %.1f MiB: ratio %s |\n' \
     "$(basename "$eine")" "$1" "$2" "$3" "$4" "$5"
+
+# A hybrid PDF against the XML it carries, rendered alone.
+hybrid=$quelle/tests/corpus/pdf/zugferd-corpus/v2-correct-MustangGnuaccountingBeispielRE-20201121_508.pdf
+mkdir -p "$arbeit/hybrid"
+cp "$hybrid" "$arbeit/hybrid/lieferant.pdf"
+pdfdetach -save 1 -o "$arbeit/hybrid/factur-x.xml" "$hybrid" >/dev/null
+# shellcheck disable=SC2046
+set -- $("$messen" 15 "$render" "$arbeit/hybrid/lieferant.pdf" -- "$render" "$arbeit/hybrid/factur-x.xml")
+printf '| hybrid PDF (%s) | %.3f s | %.1f MiB | its XML alone %.3f s, %.1f MiB: ratio %s |\n' \
+    "$(basename "$hybrid")" "$1" "$2" "$3" "$4" "$5"
 
 # Invoices of growing line counts.
 for n in 1 1000 10000 20000 100000; do

@@ -269,6 +269,24 @@ void deklarationen(Namensraeume& raeume, const pugi::xml_node& knoten) {
     }
 }
 
+// Appends a node's attributes beyond its namespace declarations as name="value". Piece by
+// piece: GCC 12 warns -Wrestrict, wrongly, where a literal is put in front of a temporary
+// string in an optimised build.
+void attribute(std::string& ziel, const pugi::xml_node& knoten, const Namensraeume& raeume,
+               Umschreiber& namen) {
+    for (const pugi::xml_attribute a : knoten.attributes()) {
+        const std::string_view n = a.name();
+        if (n == "xmlns" || n.starts_with("xmlns:")) {
+            continue;
+        }
+        ziel += ' ';
+        ziel += namen.name(uri(raeume, n, true), lokalname(n), true);
+        ziel += "=\"";
+        ziel += cii::maskiert(a.value(), true);
+        ziel += '"';
+    }
+}
+
 bool nurleerraum(std::string_view s) {
     for (const char c : s) {
         if (!leerraum(c)) {
@@ -337,14 +355,7 @@ Text kanonisch(std::string_view bytes) {
     std::string koerper;
     // The root's own attributes beyond the declarations, then its children.
     std::string wurzelattribute;
-    for (const pugi::xml_attribute a : wurzel.attributes()) {
-        const std::string_view n = a.name();
-        if (n == "xmlns" || n.starts_with("xmlns:")) {
-            continue;
-        }
-        wurzelattribute += " " + namen.name(uri(raeume, n, true), lokalname(n), true) + "=\"" +
-                           cii::maskiert(a.value(), true) + "\"";
-    }
+    attribute(wurzelattribute, wurzel, raeume, namen);
 
     struct Offen {
         pugi::xml_node knoten;
@@ -384,14 +395,7 @@ Text kanonisch(std::string_view bytes) {
             // Outside every namespace, where an unprefixed name would fall into the root's.
             tag += " xmlns=\"\"";
         }
-        for (const pugi::xml_attribute a : k.attributes()) {
-            const std::string_view n = a.name();
-            if (n == "xmlns" || n.starts_with("xmlns:")) {
-                continue;
-            }
-            tag += " " + namen.name(uri(raeume, n, true), lokalname(n), true) + "=\"" +
-                   cii::maskiert(a.value(), true) + "\"";
-        }
+        attribute(tag, k, raeume, namen);
         bool kinder = false;
         std::string text;
         for (const pugi::xml_node c : k.children()) {
