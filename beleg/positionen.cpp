@@ -84,11 +84,12 @@ class Zeilenleser {
   public:
     Zeilenleser(const Lauf& l, const Zeilennamen& n) : l_(l), n_(n) {}
 
-    Position lies(pugi::xml_node zeile, std::size_t nummer, int tiefe) const {
+    // Fills p, a Position just made in its list: a Position is large, so moving one made
+    // elsewhere into the list would cost as much as reading it.
+    void lies(Position& p, pugi::xml_node zeile, std::size_t nummer, int tiefe) const {
         if (tiefe > kTiefe) {
             throw Exception("Die Unterpositionen der Rechnung sind zu tief verschachtelt.");
         }
-        Position p;
         Feld kennung;
         pugi::xml_node menge;
         pugi::xml_node betrag;
@@ -146,9 +147,9 @@ class Zeilenleser {
         }
         p.unterpositionen.reserve(unterzeilen.size());
         for (const pugi::xml_node u : unterzeilen) {
-            p.unterpositionen.push_back(lies(u, p.unterpositionen.size() + 1, tiefe + 1));
+            Position& unter = p.unterpositionen.emplace_back();
+            lies(unter, u, p.unterpositionen.size(), tiefe + 1);
         }
-        return p;
     }
 
   private:
@@ -216,7 +217,8 @@ void positionenlesen(Lauf& l) {
     std::vector<Position>& alle = l.beleg.positionen;
     alle.reserve(l.zeilen.size());
     for (const pugi::xml_node z : l.zeilen) {
-        alle.push_back(leser.lies(z, alle.size() + 1, 1));
+        Position& p = alle.emplace_back();
+        leser.lies(p, z, alle.size(), 1);
     }
 }
 
