@@ -5,7 +5,7 @@
 #include "cii/ciizuubl.h"
 #include "cii/zugferd1zuubl.h"
 #include "eingang/kanonisch.h"
-#include "pdf/eingebettet.h"
+#include "eingang/pdfmodul.h"
 #include "text/fehler.h"
 #include "text/textdatei.h"
 
@@ -72,7 +72,7 @@ Eingang eingangaus(Text bytes) {
         alsubl(e, std::move(bytes));
         return e;
     }
-    EingebetteteRechnung eingebettet = eingebetteterechnung(bytes, einbettungsgrenze(bytes.size()));
+    EingebetteteRechnung eingebettet = pdfeinbettung(bytes, einbettungsgrenze(bytes.size()));
     e.pdf = std::move(bytes);
     e.xmlname = std::move(eingebettet.name);
     e.xml = std::move(eingebettet.inhalt);

@@ -6,11 +6,11 @@
 
 #include "beleg/lesebeleg.h"
 #include "eingang/eingang.h"
+#include "eingang/pdfmodul.h"
 #include "layout/belegname.h"
 #include "layout/belegvergabe.h"
 #include "layout/renderzustand.h"
 #include "layout/umwandlung.h"
-#include "pdf/sichtvergleich.h"
 #include "pruefung/pruefe.h"
 #include "text/fehler.h"
 
@@ -77,7 +77,7 @@ Renderergebnis lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgab
     if (!eingang.pdf.empty() && ergebnis.beleg) {
         // A hybrid PDF's visible pages are a picture of its invoice; where they say otherwise,
         // the clerk should know before paying.
-        const Befunde sicht = sichtvergleich(eingang.pdf, *ergebnis.beleg);
+        const Befunde sicht = pdfsichtvergleich(eingang.pdf, *ergebnis.beleg);
         ergebnis.befunde.insert(ergebnis.befunde.end(), sicht.begin(), sicht.end());
     }
 
