@@ -63,9 +63,18 @@ EingebetteteRechnung pdfeinbettung(std::string_view pdf, std::size_t grenze) {
     return aus;
 }
 
-Befunde pdfsichtvergleich(std::string_view pdf, const Beleg& beleg) {
+std::optional<std::string> pdfseitentext(std::string_view pdf) {
+    std::optional<std::string> aus;
+    const std::string fehler = modul().seitentext(pdf, aus);
+    if (!fehler.empty()) {
+        throw Exception(fehler);
+    }
+    return aus;
+}
+
+Befunde pdfsichtvergleich(const std::optional<std::string>& seitentext, const Beleg& beleg) {
     Befunde aus;
-    const std::string fehler = modul().sichtvergleich(pdf, beleg, aus);
+    const std::string fehler = modul().sichtvergleich(seitentext, beleg, aus);
     if (!fehler.empty()) {
         throw Exception(fehler);
     }

@@ -2,6 +2,8 @@
 // The PDF module (pdf/modul.h), loaded on the first PDF and kept until the process ends.
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "beleg/befund.h"
@@ -14,7 +16,9 @@ namespace tolvek {
 // "Die PDF-Unterstützung fehlt: ..." when the module cannot be loaded.
 EingebetteteRechnung pdfeinbettung(std::string_view pdf, std::size_t grenze);
 
-// The findings of a hybrid PDF's visible pages against its e-invoice; raises as above.
-Befunde pdfsichtvergleich(std::string_view pdf, const Beleg& beleg);
+// The text of a hybrid PDF's visible pages (nothing when they cannot be read), and the
+// findings of that text against its e-invoice; both raise as above.
+std::optional<std::string> pdfseitentext(std::string_view pdf);
+Befunde pdfsichtvergleich(const std::optional<std::string>& seitentext, const Beleg& beleg);
 
 }  // namespace tolvek

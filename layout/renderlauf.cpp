@@ -2,6 +2,9 @@
 #include "layout/renderlauf.h"
 
 #include <filesystem>
+#include <future>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "beleg/lesebeleg.h"
@@ -53,6 +56,17 @@ Text schliesseab(Ausgabe& ausgabe, const Text& ziel, Belegvergabe* vergabe, cons
     return geschrieben;
 }
 
+// Runs aufgabe on a thread of its own, or, where the system gives none, when its result is
+// asked for.
+template <class Aufgabe>
+auto nebenher(Aufgabe aufgabe) {
+    try {
+        return std::async(std::launch::async, aufgabe);
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, aufgabe);
+    }
+}
+
 // The business terms beside the letter: what reading them finds is a finding, then every rule
 // the invoice breaks; a text that is no well-formed XML still gets its letter, as the letter
 // never needed a parse.
@@ -72,14 +86,15 @@ Renderergebnis lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgab
                     Belegvergabe* vergabe, Umwandlung* umwandlung) {
     // Nothing is placed for a file that is no e-invoice, so no empty document is written.
     Eingang eingang = lieseingang(pfad);
+    // A hybrid PDF's visible pages are a picture of its invoice; where they say otherwise, the
+    // clerk should know before paying. Reading their text takes longer than the whole letter,
+    // so it runs beside it.
+    std::future<std::optional<std::string>> seitentext;
+    if (!eingang.pdf.empty()) {
+        seitentext = nebenher([&pdf = eingang.pdf] { return pdfseitentext(pdf); });
+    }
     Renderergebnis ergebnis;
     lesebeleg(ergebnis, eingang.ubl);
-    if (!eingang.pdf.empty() && ergebnis.beleg) {
-        // A hybrid PDF's visible pages are a picture of its invoice; where they say otherwise,
-        // the clerk should know before paying.
-        const Befunde sicht = pdfsichtvergleich(eingang.pdf, *ergebnis.beleg);
-        ergebnis.befunde.insert(ergebnis.befunde.end(), sicht.begin(), sicht.end());
-    }
 
     Renderzustand z(felder, ausgabe, langtext, eingang.ubl);
     z.gutschrift = eingang.art == Belegart::gutschrift;
@@ -89,6 +104,14 @@ Renderergebnis lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgab
     }
     positionen(z);
     summen(z);
+
+    if (seitentext.valid()) {
+        const std::optional<std::string> text = seitentext.get();
+        if (ergebnis.beleg) {
+            const Befunde sicht = pdfsichtvergleich(text, *ergebnis.beleg);
+            ergebnis.befunde.insert(ergebnis.befunde.end(), sicht.begin(), sicht.end());
+        }
+    }
 
     // The invoice number as read names the file, made safe for a file name; the file always
     // lands beside the e-invoice.

@@ -19,16 +19,26 @@ std::string eingebettet(std::string_view pdf, std::size_t grenze, EingebetteteRe
     }
 }
 
-std::string vergleiche(std::string_view pdf, const Beleg& beleg, Befunde& aus) {
+std::string text(std::string_view pdf, std::optional<std::string>& aus) {
     try {
-        aus = sichtvergleich(pdf, beleg);
+        aus = seitentext(pdf);
         return {};
     } catch (const std::exception& e) {
         return fehlermeldung(e);
     }
 }
 
-constexpr Pdfmodul kModul{eingebettet, vergleiche};
+std::string vergleiche(const std::optional<std::string>& seitentext, const Beleg& beleg,
+                       Befunde& aus) {
+    try {
+        aus = seitenvergleich(seitentext, beleg);
+        return {};
+    } catch (const std::exception& e) {
+        return fehlermeldung(e);
+    }
+}
+
+constexpr Pdfmodul kModul{eingebettet, text, vergleiche};
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 // wrong, or nothing.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,11 @@ namespace tolvek {
 struct Pdfmodul {
     // eingebetteterechnung into aus.
     std::string (*eingebettet)(std::string_view pdf, std::size_t grenze, EingebetteteRechnung& aus);
-    // sichtvergleich into aus.
-    std::string (*sichtvergleich)(std::string_view pdf, const Beleg& beleg, Befunde& aus);
+    // seitentext into aus.
+    std::string (*seitentext)(std::string_view pdf, std::optional<std::string>& aus);
+    // sichtvergleich of a seitentext into aus.
+    std::string (*sichtvergleich)(const std::optional<std::string>& seitentext, const Beleg& beleg,
+                                  Befunde& aus);
 };
 
 // The module's file name, beside the programs.

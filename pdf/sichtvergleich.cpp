@@ -19,7 +19,7 @@ void still(const std::string&, void*) {}
 
 }  // namespace
 
-Befunde sichtvergleich(std::string_view pdf, const Beleg& beleg) {
+std::optional<std::string> seitentext(std::string_view pdf) {
     poppler::set_debug_error_function(still, nullptr);
     std::unique_ptr<poppler::document> dokument;
     if (pdf.size() <= static_cast<std::size_t>(INT_MAX)) {
@@ -27,9 +27,7 @@ Befunde sichtvergleich(std::string_view pdf, const Beleg& beleg) {
             poppler::document::load_from_raw_data(pdf.data(), static_cast<int>(pdf.size())));
     }
     if (!dokument || dokument->is_locked()) {
-        return {{"PDF-XML-0",
-                 "Die sichtbaren Seiten der PDF-Datei lassen sich nicht lesen; sie lassen sich "
-                 "nicht mit der E-Rechnung vergleichen."}};
+        return std::nullopt;
     }
     std::string text;
     for (int i = 0; i < dokument->pages(); ++i) {
@@ -40,7 +38,20 @@ Befunde sichtvergleich(std::string_view pdf, const Beleg& beleg) {
             text += '\n';
         }
     }
-    return textvergleich(text, beleg);
+    return text;
+}
+
+Befunde seitenvergleich(const std::optional<std::string>& text, const Beleg& beleg) {
+    if (!text) {
+        return {{"PDF-XML-0",
+                 "Die sichtbaren Seiten der PDF-Datei lassen sich nicht lesen; sie lassen sich "
+                 "nicht mit der E-Rechnung vergleichen."}};
+    }
+    return textvergleich(*text, beleg);
+}
+
+Befunde sichtvergleich(std::string_view pdf, const Beleg& beleg) {
+    return seitenvergleich(seitentext(pdf), beleg);
 }
 
 }  // namespace tolvek
