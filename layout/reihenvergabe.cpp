@@ -1,12 +1,14 @@
 #include "layout/reihenvergabe.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "layout/belegname.h"
 
 namespace tolvek {
 
-Reihenvergabe::Reihenvergabe(std::size_t laeufe) : stand_(laeufe, Stand::offen), stamm_(laeufe) {}
+Reihenvergabe::Reihenvergabe(std::size_t laeufe, Eingabemenge eingaben)
+    : eingaben_(std::move(eingaben)), stand_(laeufe, Stand::offen), stamm_(laeufe) {}
 
 Reihenvergabe::Lauf::~Lauf() {
     reihe_.beende(rang_);
@@ -78,7 +80,8 @@ Text Reihenvergabe::vergib(std::size_t rang, const Text& pdfpfad) {
     // earlier run of the same stamm decides by writing or handing back whether a path is free.
     geaendert_.wait(sperre, [&] { return vorne_ > rang && *gleiche.begin() == rang; });
     Text pfad = pdfpfad;
-    for (int n = 2; vergeben_.count(Belegvergabe::schluessel(pfad)) > 0; ++n) {
+    for (int n = 2; vergeben_.count(Belegvergabe::schluessel(pfad)) > 0 || eingaben_.enthaelt(pfad);
+         ++n) {
         pfad = nummeriert(pdfpfad, n);
     }
     vergeben_[Belegvergabe::schluessel(pfad)] = rang;

@@ -13,14 +13,16 @@
 #include <vector>
 
 #include "layout/belegvergabe.h"
+#include "layout/eingabemenge.h"
 #include "text/text.h"
 
 namespace tolvek {
 
 class Reihenvergabe {
   public:
-    // laeufe: how many runs the call has; they are numbered 0 to laeufe - 1.
-    explicit Reihenvergabe(std::size_t laeufe);
+    // laeufe: how many runs the call has; they are numbered 0 to laeufe - 1. A path that leads
+    // to one of eingaben, the call's e-invoices, counts as taken: no PDF replaces an input.
+    explicit Reihenvergabe(std::size_t laeufe, Eingabemenge eingaben = {});
 
     // The vergabe one run hands to rendere. Destroying it ends the run: what it wrote stays
     // taken, and later runs stop waiting for it.
@@ -56,6 +58,7 @@ class Reihenvergabe {
     // Moves vorne_ past every run that is no longer open.
     void rueckevor();
 
+    Eingabemenge eingaben_;
     std::mutex schutz_;
     std::condition_variable geaendert_;
     std::vector<Stand> stand_;

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "layout/eingabemenge.h"
 #include "layout/reihenvergabe.h"
 #include "layout/renderlauf.h"
 #include "layout/umwandlung.h"
@@ -61,7 +62,7 @@ struct Ergebnis {
 };
 
 Ergebnis rendereeine(const Aufruf& aufruf, std::size_t i, const Ausgabemacher& neueausgabe,
-                     Reihenvergabe& reihe) {
+                     Reihenvergabe& reihe, const Eingabemenge& eingaben) {
     // One call never replaces a PDF it wrote itself; one left by an earlier call is updated.
     Reihenvergabe::Lauf vergabe(reihe, i);
     Hauptfelder felder;
@@ -74,7 +75,7 @@ Ergebnis rendereeine(const Aufruf& aufruf, std::size_t i, const Ausgabemacher& n
         ergebnis.pfad = std::move(lauf.pdf);
         ergebnis.befunde = std::move(lauf.befunde);
         if (aufruf.ubl && !umwandlung.ubl.empty()) {
-            schreibeubl(umwandlung, aufruf.dateien[i]);
+            schreibeubl(umwandlung, eingaben);
             ergebnis.ublpfad = umwandlung.pfad;
         }
         if (aufruf.xml && !umwandlung.xml.empty()) {
@@ -130,7 +131,9 @@ unsigned prozessoren() {
 int rendereall(const Aufruf& aufruf, unsigned jobs,
                const std::function<Ausgabemacher()>& neuerarbeiter) {
     const std::size_t gesamt = aufruf.dateien.size();
-    Reihenvergabe reihe(gesamt);
+    // Every input is looked up once: no output of the call may take the place of any of them.
+    const Eingabemenge eingaben(aufruf.dateien);
+    Reihenvergabe reihe(gesamt, eingaben);
     Fortschritt fortschritt(gesamt);
     int status = 0;
     jobs = static_cast<unsigned>(std::min<std::size_t>(std::max(jobs, 1U), gesamt));
@@ -139,7 +142,7 @@ int rendereall(const Aufruf& aufruf, unsigned jobs,
         const Ausgabemacher neueausgabe = neuerarbeiter();
         for (std::size_t i = 0; i < gesamt; ++i) {
             fortschritt.zeige(i + 1, aufruf.dateien[i]);
-            const Ergebnis ergebnis = rendereeine(aufruf, i, neueausgabe, reihe);
+            const Ergebnis ergebnis = rendereeine(aufruf, i, neueausgabe, reihe, eingaben);
             fortschritt.loesche();
             werte(status, melde(aufruf, i, ergebnis), ergebnis, aufruf);
         }
@@ -158,7 +161,7 @@ int rendereall(const Aufruf& aufruf, unsigned jobs,
                 // Each thread has outputs (and so a PDF library instance) of its own.
                 arbeiter.emplace_back([&, neueausgabe = neuerarbeiter()] {
                     for (std::size_t i = naechste++; i < gesamt; i = naechste++) {
-                        Ergebnis ergebnis = rendereeine(aufruf, i, neueausgabe, reihe);
+                        Ergebnis ergebnis = rendereeine(aufruf, i, neueausgabe, reihe, eingaben);
                         const std::lock_guard<std::mutex> sperre(schutz);
                         ergebnisse[i] = std::move(ergebnis);
                         fertig.notify_all();
