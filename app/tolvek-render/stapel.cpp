@@ -36,7 +36,8 @@ class Fortschritt {
 
     void zeige(std::size_t nr, const std::string& datei) {
         if (an_) {
-            std::cerr << "\r\x1b[K[" << nr << "/" << gesamt_ << "] " << datei << std::flush;
+            std::cerr << "\r\x1b[K[" << nr << "/" << gesamt_ << "] " << anzeigbar(datei)
+                      << std::flush;
         }
     }
     void loesche() {
@@ -98,20 +99,23 @@ void werte(int& status, bool gescheitert, const Ergebnis& ergebnis, const Aufruf
 }
 
 // Reports one result: the paths on standard output, then the findings and the error on
-// standard error, each line whole; returns whether the file failed.
+// standard error, each line whole; returns whether the file failed. Control characters in a
+// name show as '?': a name is the sender's text and must neither steer the terminal nor
+// split a line in two.
 bool melde(const Aufruf& aufruf, std::size_t i, const Ergebnis& ergebnis) {
     for (const Text& pfad : {ergebnis.pfad, ergebnis.ublpfad, ergebnis.xmlpfad}) {
         if (!pfad.empty()) {
-            std::cout << pfad << '\n' << std::flush;
+            std::cout << anzeigbar(pfad) << '\n' << std::flush;
         }
     }
     for (const Befund& b : ergebnis.befunde) {
-        std::cerr << aufruf.dateien[i] << ": Hinweis " << anzeigbar(b.regel) << ": "
+        std::cerr << anzeigbar(aufruf.dateien[i]) << ": Hinweis " << anzeigbar(b.regel) << ": "
                   << anzeigbar(b.text) << '\n'
                   << std::flush;
     }
     if (ergebnis.fehler) {
-        std::cerr << aufruf.dateien[i] << ": " << anzeigbar(*ergebnis.fehler) << '\n' << std::flush;
+        std::cerr << anzeigbar(aufruf.dateien[i]) << ": " << anzeigbar(*ergebnis.fehler) << '\n'
+                  << std::flush;
         return true;
     }
     return false;

@@ -117,6 +117,19 @@ TEST(Feindlich, EingabenDieKeinPlatzSind) {
              return schreibe(o, "betrag.xml", mitbetraegen({"1\x1b[2J0.00\x07"}));
          },
          1, "", "FILE: '1?[2J0,00?' ist kein gültiger Gleitkommawert\n"},
+        // A name is shown with its control characters as '?': it must neither steer the
+        // terminal nor split the line it stands in.
+        {"an escape sequence in the file name",
+         [](const std::string& o) { return schreibe(o, "\x1b[2Jnotiz.xml", "Bitte zahlen.\n"); }, 1,
+         "",
+         "DIR/?[2Jnotiz.xml: Die Datei ist keine E-Rechnung (UBL, UN/CEFACT CII, ZUGFeRD oder "
+         "Factur-X).\n"},
+        {"a line end in the folder name",
+         [](const std::string& o) {
+             fs::create_directory(o + "/a\nb");
+             return schreibe(o + "/a\nb", "r.xml", mitnummer("R-1"));
+         },
+         0, "DIR/a?b/Beleg-R-1.pdf\n", ""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
