@@ -66,6 +66,7 @@ class Reihenvergabe {
     std::size_t vorne_ = 0;                           // the first run that has said nothing yet
     std::map<Text, std::set<std::size_t>> unfertig_;  // stamm -> runs that may still take a path
     std::map<Text, std::size_t> vergeben_;            // key of a taken path -> the run that took it
+    std::map<Text, int> ersterfreier_;  // key of a wanted path -> the first number not known taken
 };
 
 }  // namespace tolvek
