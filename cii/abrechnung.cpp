@@ -180,7 +180,7 @@ void steuern(const Uebertrag& u) {
     Knoten inwaehrung;
     for (const Knoten& b : steuerbetraege) {
         const std::string w = b.attribut("currencyID");
-        if (!inwaehrung && (w.empty() || w == u.waehrung)) {
+        if (!inwaehrung && (!istwaehrungscode(w) || w == u.waehrung)) {
             inwaehrung = b;
         }
     }

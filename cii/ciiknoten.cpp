@@ -1,6 +1,9 @@
 #include "cii/ciiknoten.h"
 
+#include <cstdint>
 #include <cstring>
+
+#include "text/fehler.h"
 
 namespace tolvek::cii {
 
@@ -57,21 +60,129 @@ bool deklariert(const pugi::xml_attribute& a, std::string_view& p) {
 
 }  // namespace
 
+namespace {
+
+// More attributes than this on one element, and its declarations are read once into the memo.
+constexpr int kWenigeattribute = 8;
+
+// The URI n itself declares for prefix p; false where n declares none.
+bool deklariertvon(pugi::xml_node n, std::string_view p, const Bereich* bereich,
+                   std::string_view& uri) {
+    if (bereich != nullptr) {
+        const auto gemerkt = bereich->vieleattribute.find(n.internal_object());
+        if (gemerkt != bereich->vieleattribute.end()) {
+            const auto b = gemerkt->second.find(p);
+            if (b == gemerkt->second.end()) {
+                return false;
+            }
+            uri = b->second;
+            return true;
+        }
+    }
+    int anzahl = 0;
+    for (const pugi::xml_attribute& a : n.attributes()) {
+        if (bereich != nullptr && ++anzahl > kWenigeattribute) {
+            auto& deklarationen = bereich->vieleattribute[n.internal_object()];
+            for (const pugi::xml_attribute& d : n.attributes()) {
+                std::string_view dp;
+                if (deklariert(d, dp)) {
+                    // The first of two equal declarations counts, as in the walk below.
+                    deklarationen.emplace(dp, d.value());
+                }
+            }
+            return deklariertvon(n, p, bereich, uri);
+        }
+        std::string_view deklariertes;
+        if (deklariert(a, deklariertes) && deklariertes == p) {
+            uri = a.value();
+            return true;
+        }
+    }
+    return false;
+}
+
+// A short, printable form of an element's name for a message.
+std::string lesbarername(std::string_view name) {
+    constexpr std::size_t kHoechstens = 64;
+    std::string lesbar;
+    for (const char c : name.substr(0, kHoechstens)) {
+        const auto b = static_cast<unsigned char>(c);
+        lesbar += b < 0x20 || b >= 0x7F ? '?' : c;
+    }
+    return name.size() > kHoechstens ? lesbar + "..." : lesbar;
+}
+
+void pruefezeichen(std::string_view wert, pugi::xml_node element) {
+    if (!xmlzeichen(wert)) {
+        throw Exception("Die CII-Rechnung enth\xC3\xA4lt in " + lesbarername(element.name()) +
+                        " ein Zeichen, das in XML nicht stehen darf (ein Steuerzeichen oder "
+                        "ung\xC3\xBCltiges UTF-8).");
+    }
+}
+
+}  // namespace
+
 std::string_view namensraum(pugi::xml_node element, const Bereich* bereich) {
     const std::string_view p = praefix(element);
     for (pugi::xml_node n = element; n && n.type() == pugi::node_element; n = n.parent()) {
-        for (const pugi::xml_attribute& a : n.attributes()) {
-            std::string_view deklariertes;
-            if (deklariert(a, deklariertes) && deklariertes == p) {
-                return a.value();
-            }
-        }
         if (bereich != nullptr && n == bereich->wurzel) {
+            // The root's own declarations are among those in effect at it.
             const auto b = bereich->bindungen.find(p);
             return b == bereich->bindungen.end() ? std::string_view() : std::string_view(b->second);
         }
+        std::string_view uri;
+        if (deklariertvon(n, p, bereich, uri)) {
+            return uri;
+        }
     }
     return {};
+}
+
+bool xmlzeichen(std::string_view text) {
+    const auto* b = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const unsigned c = b[i];
+        if (c < 0x80) {
+            if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+                return false;
+            }
+            ++i;
+            continue;
+        }
+        std::size_t laenge = 0;
+        std::uint32_t zeichen = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            laenge = 2;
+            zeichen = c & 0x1Fu;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            laenge = 3;
+            zeichen = c & 0x0Fu;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            laenge = 4;
+            zeichen = c & 0x07u;
+        } else {
+            return false;
+        }
+        if (n - i < laenge) {
+            return false;
+        }
+        for (std::size_t k = 1; k < laenge; ++k) {
+            if ((b[i + k] & 0xC0u) != 0x80u) {
+                return false;
+            }
+            zeichen = (zeichen << 6) | (b[i + k] & 0x3Fu);
+        }
+        // Overlong forms, surrogates, the two non-characters XML excludes, beyond U+10FFFF.
+        const std::uint32_t kleinstes = laenge == 3 ? 0x800u : laenge == 4 ? 0x10000u : 0x80u;
+        if (zeichen < kleinstes || (zeichen >= 0xD800u && zeichen <= 0xDFFFu) ||
+            zeichen == 0xFFFEu || zeichen == 0xFFFFu || zeichen > 0x10FFFFu) {
+            return false;
+        }
+        i += laenge;
+    }
+    return true;
 }
 
 bool ist(pugi::xml_node element, std::string_view name, const Bereich* bereich) {
@@ -182,11 +293,14 @@ std::string Knoten::text() const {
             t += c.value();
         }
     }
+    pruefezeichen(t, n_);
     return t;
 }
 
 std::string Knoten::attribut(const char* name) const {
-    return n_.attribute(name).value();
+    std::string wert = n_.attribute(name).value();
+    pruefezeichen(wert, n_);
+    return wert;
 }
 
 }  // namespace tolvek::cii

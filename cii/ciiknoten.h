@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -46,6 +47,10 @@ struct Bereich {
     std::map<std::string, std::string, std::less<>> bindungen;
     // The kind of document the names are read in.
     const Namensraeume* namensraeume = &kCiiNamensraeume;
+    // The declarations of elements below the root that carry many attributes, by prefix, read
+    // once: a lookup would otherwise read all of them again for every element beneath.
+    mutable std::unordered_map<const void*, std::unordered_map<std::string_view, std::string_view>>
+        vieleattribute;
 };
 
 // The namespace URI an element's name stands for, from the xmlns declarations in scope; empty
@@ -68,11 +73,13 @@ class Knoten {
     // Children down a path "ram:A/ram:B/udt:C"; an empty node when a step is missing.
     Knoten pfad(std::string_view pfad) const;
 
-    // The element's text (its character data and CDATA, without that of child elements).
+    // The element's text (its character data and CDATA, without that of child elements). A
+    // character XML 1.0 forbids (a control character, invalid UTF-8) ends the conversion with
+    // an error naming the element: written out, it would cut the UBL short for its reader.
     std::string text() const;
     // The text at a path below, or empty.
     std::string text(std::string_view pfad) const { return this->pfad(pfad).text(); }
-    // An attribute by its name as written (CII attributes carry no prefix).
+    // An attribute by its name as written (CII attributes carry no prefix), checked as text().
     std::string attribut(const char* name) const;
 
     pugi::xml_node roh() const { return n_; }
@@ -81,6 +88,10 @@ class Knoten {
     pugi::xml_node n_;
     const Bereich* bereich_ = nullptr;
 };
+
+// Whether every character of text may stand in XML 1.0: valid UTF-8, no control character
+// but TAB, LF and CR, no surrogate, neither U+FFFE nor U+FFFF.
+bool xmlzeichen(std::string_view text);
 
 // Whether an element is name ("ram:X") in the namespace its prefix names.
 bool ist(pugi::xml_node element, std::string_view name, const Bereich* bereich = nullptr);

@@ -1,5 +1,6 @@
 #include "cii/ciizuubl.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "cii/uebertrag.h"
@@ -21,9 +22,15 @@ std::string ubldatum(const std::string& text, const std::string& format) {
     return text;
 }
 
+bool istwaehrungscode(std::string_view text) {
+    return text.size() == 3 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
 void Uebertrag::betrag(const char* name, const Knoten& quelle) const {
     const std::string eigene = quelle.attribut("currencyID");
-    aus.element(name, quelle.text(), {{"currencyID", eigene.empty() ? waehrung : eigene}});
+    aus.element(name, quelle.text(),
+                {{"currencyID", istwaehrungscode(eigene) ? eigene : waehrung}});
 }
 
 void Uebertrag::menge(const char* name, const Knoten& quelle) const {

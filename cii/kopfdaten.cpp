@@ -149,7 +149,7 @@ void kopfdaten(const Uebertrag& u) {
                   u.kontext.text("ram:GuidelineSpecifiedDocumentContextParameter/ram:ID"));
     u.aus.element("cbc:ProfileID",
                   u.kontext.text("ram:BusinessProcessSpecifiedDocumentContextParameter/ram:ID"));
-    u.aus.element("cbc:ID", u.dokument.text("ram:ID"));
+    u.aus.elementauchleer("cbc:ID", u.dokument.text("ram:ID"));
     u.datum("cbc:IssueDate", u.dokument.pfad("ram:IssueDateTime/udt:DateTimeString"));
     if (u.gutschrift) {
         u.datum("cbc:TaxPointDate", steuerdatum(u));
@@ -161,7 +161,8 @@ void kopfdaten(const Uebertrag& u) {
         notizen(u);
         u.datum("cbc:TaxPointDate", steuerdatum(u));
     }
-    u.aus.element("cbc:DocumentCurrencyCode", u.waehrung);
+    // As stated, once: the letter shows it and decides itself whether it is a code.
+    u.aus.element("cbc:DocumentCurrencyCode", u.abrechnung.text("ram:InvoiceCurrencyCode"));
     u.aus.element("cbc:TaxCurrencyCode", u.abrechnung.text("ram:TaxCurrencyCode"));
     u.aus.element("cbc:AccountingCost",
                   u.abrechnung.text("ram:ReceivableSpecifiedTradeAccountingAccount/ram:ID"));

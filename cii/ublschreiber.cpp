@@ -91,9 +91,17 @@ void Ublschreiber::schliesse() {
 
 void Ublschreiber::element(std::string_view name, std::string_view wert,
                            const Attribute& attribute) {
-    if (wert.empty()) {
-        return;
+    if (!wert.empty()) {
+        schreibe(name, wert, attribute);
     }
+}
+
+void Ublschreiber::elementauchleer(std::string_view name, std::string_view wert) {
+    schreibe(name, wert, {});
+}
+
+void Ublschreiber::schreibe(std::string_view name, std::string_view wert,
+                            const Attribute& attribute) {
     schreibeoffene();
     // Appended piece by piece: GCC 12 takes "literal" + temporary for an overlapping copy
     // (-Wrestrict) in an optimised build.

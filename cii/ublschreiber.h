@@ -23,6 +23,9 @@ class Ublschreiber {
     // One element with its text; nothing when the text is empty. Attributes with an empty
     // value are left out.
     void element(std::string_view name, std::string_view wert, const Attribute& attribute = {});
+    // One element with its text, empty or not: where the letter would otherwise take the next
+    // element of that name for it (the invoice number a project reference's ID).
+    void elementauchleer(std::string_view name, std::string_view wert);
     // One element alone in its aggregate (cac:Country with cbc:IdentificationCode); nothing
     // when the text is empty.
     void einzeln(std::string_view aggregat, std::string_view name, std::string_view wert,
@@ -33,6 +36,7 @@ class Ublschreiber {
 
   private:
     void zeile(const std::string& inhalt);
+    void schreibe(std::string_view name, std::string_view wert, const Attribute& attribute);
     void schreibeoffene();
 
     struct Offen {

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cii/ciiknoten.h"
@@ -53,13 +54,15 @@ struct Uebertrag {
     bool gutschrift;  // type code 381: a UBL CreditNote
     // Named as in CII; ZUGFeRD 1.0 has rsm:HeaderExchangedDocument,
     // rsm:SpecifiedExchangedDocumentContext, ram:ApplicableSupplyChainTradeAgreement, ...
-    Knoten dokument;       // rsm:ExchangedDocument
-    Knoten kontext;        // rsm:ExchangedDocumentContext
-    Knoten vereinbarung;   // ram:ApplicableHeaderTradeAgreement
-    Knoten lieferung;      // ram:ApplicableHeaderTradeDelivery
-    Knoten abrechnung;     // ram:ApplicableHeaderTradeSettlement
-    Knoten handel;         // rsm:SupplyChainTradeTransaction
-    std::string waehrung;  // the document's currency, which every amount states in UBL
+    Knoten dokument;      // rsm:ExchangedDocument
+    Knoten kontext;       // rsm:ExchangedDocumentContext
+    Knoten vereinbarung;  // ram:ApplicableHeaderTradeAgreement
+    Knoten lieferung;     // ram:ApplicableHeaderTradeDelivery
+    Knoten abrechnung;    // ram:ApplicableHeaderTradeSettlement
+    Knoten handel;        // rsm:SupplyChainTradeTransaction
+    // The currency every amount states in UBL: the document's where it is a currency code, else
+    // the letter's default; a long text copied into every amount would multiply the file.
+    std::string waehrung;
 
     // An amount: its own currencyID where the source gives one, else the document's.
     void betrag(const char* name, const Knoten& quelle) const;
@@ -73,6 +76,12 @@ struct Uebertrag {
     // Plain elements in the order given, each with the text at its path below quelle.
     void texte(const Knoten& quelle, std::initializer_list<Zuordnung> zuordnungen) const;
 };
+
+// Whether text can be a currency code: exactly three capitals A-Z.
+bool istwaehrungscode(std::string_view text);
+
+// The code amounts carry when the document states none that can be one, as the letter assumes.
+inline constexpr const char* kStandardwaehrung = "EUR";
 
 // A path below a child: kind + "/" + rest.
 std::string unter(const char* kind, const char* rest);

@@ -40,6 +40,7 @@ std::string wandle(const pugi::xml_document& doc, const pugi::xml_parse_result& 
     Ublschreiber aus(gutschrift ? "CreditNote" : "Invoice",
                      gutschrift ? kUblGutschrift : kUblRechnung);
     const Knoten abrechnung = handel.kind(art.abrechnung);
+    const std::string waehrung = abrechnung.text("ram:InvoiceCurrencyCode");
     const Uebertrag u{aus,
                       art.pfade,
                       gutschrift,
@@ -49,7 +50,7 @@ std::string wandle(const pugi::xml_document& doc, const pugi::xml_parse_result& 
                       handel.kind(art.lieferung),
                       abrechnung,
                       handel,
-                      abrechnung.text("ram:InvoiceCurrencyCode")};
+                      istwaehrungscode(waehrung) ? waehrung : kStandardwaehrung};
     kopfdaten(u);
     parteien(u);
     lieferdaten(u);

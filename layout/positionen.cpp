@@ -5,6 +5,7 @@
 #include "layout/renderzustand.h"
 #include "layout/seite.h"
 #include "layout/steuersatz.h"
+#include "layout/zeilenschnitt.h"
 #include "text/zahlen.h"
 
 namespace tolvek {
@@ -54,8 +55,9 @@ Text postenzeile(Renderzustand& z, const Text& posten, Text& posmwst, Text& betr
     z.drucke(kLinkerRand, z.ypos, z.wert(posten, "cbc:ID"));
 
     Text langtext = z.wert(posten, "cbc:Name");
-    z.drucke(kSpalte.bezeichnung, z.ypos, copytext(langtext, 1, kStueck));
-    deletetext(langtext, 1, kStueck);
+    const std::size_t erste = zeilenlaenge(langtext, 0, static_cast<std::size_t>(kStueck));
+    z.drucke(kSpalte.bezeichnung, z.ypos, langtext.substr(0, erste));
+    langtext.erase(0, erste);
     if (z.langtext) {
         langtext += z.wert(posten, "cbc:Description");
     }
@@ -104,8 +106,9 @@ void positionen(Renderzustand& z) {
         // The rows go by position: cutting each off the front would copy the rest of a long
         // text once per row, which for a text of megabytes never ends.
         const auto stueckgroesse = static_cast<std::size_t>(kStueck);
-        for (std::size_t von = 0; von < langtext.size(); von += stueckgroesse) {
-            const Text stueck = langtext.substr(von, stueckgroesse);
+        for (std::size_t von = 0, laenge = 0; von < langtext.size(); von += laenge) {
+            laenge = zeilenlaenge(langtext, von, stueckgroesse);
+            const Text stueck = langtext.substr(von, laenge);
             z.ypos += z.zeilenabstand;
             z.drucke(kSpalte.bezeichnung, z.ypos, stueck);
             if (z.ypos > kUntergrenze) {

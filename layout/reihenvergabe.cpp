@@ -1,12 +1,15 @@
 #include "layout/reihenvergabe.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "layout/belegname.h"
 
 namespace tolvek {
 
-Reihenvergabe::Reihenvergabe(std::size_t laeufe) : stand_(laeufe, Stand::offen), stamm_(laeufe) {}
+Reihenvergabe::Reihenvergabe(std::size_t laeufe, Eingabemenge eingaben)
+    : eingaben_(std::move(eingaben)), stand_(laeufe, Stand::offen), stamm_(laeufe) {}
 
 Reihenvergabe::Lauf::~Lauf() {
     reihe_.beende(rang_);
@@ -77,10 +80,15 @@ Text Reihenvergabe::vergib(std::size_t rang, const Text& pdfpfad) {
     // Until every earlier run has said which path it wants, one of them may take ours; an
     // earlier run of the same stamm decides by writing or handing back whether a path is free.
     geaendert_.wait(sperre, [&] { return vorne_ > rang && *gleiche.begin() == rang; });
-    Text pfad = pdfpfad;
-    for (int n = 2; vergeben_.count(Belegvergabe::schluessel(pfad)) > 0; ++n) {
-        pfad = nummeriert(pdfpfad, n);
+    // Numbers below the hint are known to be taken: taken paths stay taken until one is handed
+    // back, which forgets every hint. So many files of one number cost one step each.
+    int& ab = ersterfreier_[Belegvergabe::schluessel(pdfpfad)];
+    int n = std::max(ab, 1);
+    Text pfad = n == 1 ? pdfpfad : nummeriert(pdfpfad, n);
+    while (vergeben_.count(Belegvergabe::schluessel(pfad)) > 0 || eingaben_.enthaelt(pfad)) {
+        pfad = nummeriert(pdfpfad, ++n);
     }
+    ab = n + 1;
     vergeben_[Belegvergabe::schluessel(pfad)] = rang;
     stand_[rang] = Stand::schreibt;
     return pfad;
@@ -89,6 +97,7 @@ Text Reihenvergabe::vergib(std::size_t rang, const Text& pdfpfad) {
 void Reihenvergabe::freigeben(const Text& pfad) {
     const std::lock_guard<std::mutex> sperre(schutz_);
     vergeben_.erase(Belegvergabe::schluessel(pfad));
+    ersterfreier_.clear();
 }
 
 void Reihenvergabe::beende(std::size_t rang) {

@@ -13,14 +13,16 @@
 #include <vector>
 
 #include "layout/belegvergabe.h"
+#include "layout/eingabemenge.h"
 #include "text/text.h"
 
 namespace tolvek {
 
 class Reihenvergabe {
   public:
-    // laeufe: how many runs the call has; they are numbered 0 to laeufe - 1.
-    explicit Reihenvergabe(std::size_t laeufe);
+    // laeufe: how many runs the call has; they are numbered 0 to laeufe - 1. A path that leads
+    // to one of eingaben, the call's e-invoices, counts as taken: no PDF replaces an input.
+    explicit Reihenvergabe(std::size_t laeufe, Eingabemenge eingaben = {});
 
     // The vergabe one run hands to rendere. Destroying it ends the run: what it wrote stays
     // taken, and later runs stop waiting for it.
@@ -56,6 +58,7 @@ class Reihenvergabe {
     // Moves vorne_ past every run that is no longer open.
     void rueckevor();
 
+    Eingabemenge eingaben_;
     std::mutex schutz_;
     std::condition_variable geaendert_;
     std::vector<Stand> stand_;
@@ -63,6 +66,7 @@ class Reihenvergabe {
     std::size_t vorne_ = 0;                           // the first run that has said nothing yet
     std::map<Text, std::set<std::size_t>> unfertig_;  // stamm -> runs that may still take a path
     std::map<Text, std::size_t> vergeben_;            // key of a taken path -> the run that took it
+    std::map<Text, int> ersterfreier_;  // key of a wanted path -> the first number not known taken
 };
 
 }  // namespace tolvek

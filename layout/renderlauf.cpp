@@ -28,9 +28,11 @@ bool dieselbedatei(const Text& a, const Text& b) {
 }
 
 // Has the sink write the document to the path the vergabe hands out; a path that ends up
-// unwritten is handed back. The PDF never replaces the e-invoice it is made from (one saved
-// under the name its PDF gets): that path is passed over like one the call has written.
-Text schliesseab(Ausgabe& ausgabe, const Text& ziel, Belegvergabe* vergabe, const Text& beleg) {
+// unwritten is handed back, unless behalten: a printed run's UBL is then named by it, numbered
+// as a PDF would be (vergeben holds it). The PDF never replaces the e-invoice it is made from (one
+// saved under the name its PDF gets): that path is passed over like one the call has written.
+Text schliesseab(Ausgabe& ausgabe, const Text& ziel, Belegvergabe* vergabe, const Text& beleg,
+                 bool behalten, Text& vergeben) {
     if (vergabe == nullptr) {
         Text pdfpfad = ziel;
         for (int n = 2; dieselbedatei(pdfpfad, beleg); ++n) {
@@ -50,8 +52,10 @@ Text schliesseab(Ausgabe& ausgabe, const Text& ziel, Belegvergabe* vergabe, cons
         vergabe->freigeben(pdfpfad);
         throw;
     }
-    if (geschrieben.empty()) {
+    if (geschrieben.empty() && !behalten) {
         vergabe->freigeben(pdfpfad);
+    } else {
+        vergeben = pdfpfad;
     }
     return geschrieben;
 }
@@ -115,19 +119,22 @@ Renderergebnis lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgab
 
     // The invoice number as read names the file, made safe for a file name; the file always
     // lands beside the e-invoice.
-    ergebnis.pdf = schliesseab(ausgabe, belegpfad(pfad, belegname(z.rechnungsnr)), vergabe, pfad);
+    const bool ublfolgt = umwandlung != nullptr && eingang.umgewandelt;
+    Text vergeben;
+    ergebnis.pdf = schliesseab(ausgabe, belegpfad(pfad, belegname(z.rechnungsnr)), vergabe, pfad,
+                               ublfolgt, vergeben);
     felder.dateiname = pfad;
     if (!ergebnis.pdf.empty()) {
         felder.dateiname = std::filesystem::path(ergebnis.pdf).filename().native();
     }
-    if (umwandlung != nullptr && eingang.umgewandelt) {
-        // The UBL is named as the PDF is, numbered alike; a printed run has no PDF.
+    if (ublfolgt) {
+        // The UBL is named as the PDF is, numbered alike; a printed run has no PDF, and its UBL
+        // takes the name the PDF would have had.
+        const Text& name = !ergebnis.pdf.empty() ? ergebnis.pdf : vergeben;
         const Text stamm = belegpfad(pfad, "Beleg-" + dateinamensicher(z.rechnungsnr));
-        umwandlung->pfad = ergebnis.pdf.empty() ? stamm + ".ubl.xml" : ublpfad(ergebnis.pdf);
+        umwandlung->pfad = name.empty() ? stamm + ".ubl.xml" : ublpfad(name);
         umwandlung->ubl = std::move(eingang.ubl);
-        umwandlung->stamm = ergebnis.pdf.empty()
-                                ? stamm
-                                : ergebnis.pdf.substr(0, ergebnis.pdf.size() - kPdfendung.size());
+        umwandlung->stamm = name.empty() ? stamm : name.substr(0, name.size() - kPdfendung.size());
         umwandlung->xml = std::move(eingang.xml);
         umwandlung->xmlname = std::move(eingang.xmlname);
     }

@@ -17,10 +17,10 @@ Text ublpfad(const Text& pdfpfad) {
     return pdfpfad + ".ubl.xml";
 }
 
-void schreibeubl(const Umwandlung& u, const Text& eingabe) {
-    std::error_code fehler;
-    if (std::filesystem::equivalent(u.pfad, eingabe, fehler)) {
-        throw Exception("Die UBL-Datei w\xC3\xBCrde die E-Rechnung selbst ersetzen: " + u.pfad);
+void schreibeubl(const Umwandlung& u, const Eingabemenge& eingaben) {
+    if (eingaben.enthaelt(u.pfad)) {
+        throw Exception("Die UBL-Datei w\xC3\xBCrde eine E-Rechnung dieses Aufrufs ersetzen: " +
+                        u.pfad);
     }
     if (!schreibeersetzend(u.pfad, u.ubl)) {
         throw EInOutError::fromerrno(errno);

@@ -3,6 +3,7 @@
 // converts to (tolvek-render --ubl writes it beside it) and, for a hybrid PDF, the e-invoice
 // embedded in it (--xml).
 
+#include "layout/eingabemenge.h"
 #include "text/text.h"
 
 namespace tolvek {
@@ -22,8 +23,9 @@ struct Umwandlung {
 Text ublpfad(const Text& pdfpfad);
 
 // Writes the UBL to u.pfad beside the e-invoice: through a new file renamed into place, so a
-// failed write leaves no truncated file, and never over the e-invoice itself (an Exception).
-void schreibeubl(const Umwandlung& u, const Text& eingabe);
+// failed write leaves no truncated file, and never over an e-invoice of the call (an
+// Exception): the one it came from or any other.
+void schreibeubl(const Umwandlung& u, const Eingabemenge& eingaben);
 
 // Writes the embedded e-invoice beside the PDF as u.stamm + " " + its name made safe
 // ("Beleg-471102 factur-x.xml"), never over any file: where the name is taken, the number

@@ -47,8 +47,12 @@ void PdfAusgabe::platziere(int32_t x, int32_t y, const Text& text, const Text& s
         pdf.SetFont(u"Courier", DYNAPDF_STYLE_REGULAR, 15.0, true, DYNAPDF_CODEPAGE_1252);
         pdf.SetPageFormat(DYNAPDF_FORMAT_A4);
     }
-    pdf.SetFont(cp1252toutf16(schriftart), DYNAPDF_STYLE_REGULAR,
-                static_cast<double>(schriftgroesse), true, DYNAPDF_CODEPAGE_1252);
+    // Without a font the text would silently be missing from the page: a PDF without its
+    // letter is worse than none.
+    if (pdf.SetFont(cp1252toutf16(schriftart), DYNAPDF_STYLE_REGULAR,
+                    static_cast<double>(schriftgroesse), true, DYNAPDF_CODEPAGE_1252) <= 0) {
+        throw Exception("Keine verwendbare Schrift f\xC3\xBCr " + schriftart + " gefunden.");
+    }
     pdf.WriteText(pdfx(x), pdfy(y), cp1252toutf16(text));
 }
 

@@ -52,6 +52,37 @@ int tabellencode(int err) {
     }
 }
 
+// What the system said, in German, for errno values without a code of the table: a clerk
+// learns more from "Datei existiert bereits" than from "E/A-Fehler 17".
+const char* systemmeldung(int err) {
+    switch (err) {
+        case EEXIST:
+            return "Datei existiert bereits";
+        case ENXIO:
+        case ENODEV:
+            return "Keine regul\xC3\xA4re Datei";
+        case ELOOP:
+            return "Zu viele symbolische Verkn\xC3\xBCpfungen";
+        case EBUSY:
+        case ETXTBSY:
+            return "Datei wird gerade verwendet";
+        case EROFS:
+            return "Das Dateisystem ist schreibgesch\xC3\xBCtzt";
+        case EFBIG:
+            return "Datei zu gro\xC3\x9F";
+        case EDQUOT:
+            return "Speicherkontingent ersch\xC3\xB6pft";
+        case EXDEV:
+            return "Datei liegt auf einem anderen Dateisystem";
+        case ENOTEMPTY:
+            return "Ordner ist nicht leer";
+        case ENOMEM:
+            return "Nicht gen\xC3\xBCgend Arbeitsspeicher";
+        default:
+            return nullptr;
+    }
+}
+
 }  // namespace
 
 EInOutError::EInOutError(int code) : Exception(message(code)), code_(code) {}
@@ -81,6 +112,9 @@ EInOutError EInOutError::fromerrno(int err) {
     const int code = tabellencode(err);
     if (code != 0) {
         return EInOutError(code);
+    }
+    if (const char* m = systemmeldung(err)) {
+        return EInOutError(err, m);
     }
     // An errno that happens to equal a code of the table (EIO is 5) is still a plain
     // input/output error, not "Dateizugriff verweigert".

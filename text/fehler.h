@@ -26,9 +26,10 @@ class EInOutError : public Exception {
     static std::string message(int code);
     // Maps an errno value onto the code table (ENOENT -> 2, EACCES -> 5, ...).
     static int codefromerrno(int err);
-    // The error for a failed system call: the code of codefromerrno, and for an errno without
-    // a code of its own "E/A-Fehler %d" even where the number equals a code of the table
-    // (EIO is 5, which must not read "Dateizugriff verweigert").
+    // The error for a failed system call: the code of codefromerrno with its message; for an
+    // errno without a code of its own what the system said in German ("Datei existiert
+    // bereits"), else "E/A-Fehler %d" even where the number equals a code of the table (EIO is
+    // 5, which must not read "Dateizugriff verweigert").
     static EInOutError fromerrno(int err);
 
   private:

@@ -111,7 +111,8 @@ std::string hilfetext() {
 }
 
 std::string aufruffehler(const std::string& meldung) {
-    return "tolvek-render: " + meldung + "\nMehr dazu: tolvek-render --help\n";
+    // The message may quote an argument, which is the caller's text.
+    return "tolvek-render: " + anzeigbar(meldung) + "\nMehr dazu: tolvek-render --help\n";
 }
 
 }  // namespace tolvek

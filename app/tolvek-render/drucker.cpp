@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
     QGuiApplication app(qtargc, qtargv);
     const QString name = QString::fromLocal8Bit(*aufruf.drucker);
     if (QPrinterInfo::printerInfo(name).isNull()) {
-        std::cerr << "tolvek-render: Drucker nicht gefunden: " << *aufruf.drucker << '\n';
+        std::cerr << "tolvek-render: Drucker nicht gefunden: " << tolvek::anzeigbar(*aufruf.drucker)
+                  << '\n';
         return 1;
     }
     QPrinter drucker(QPrinter::HighResolution);

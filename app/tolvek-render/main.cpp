@@ -25,13 +25,20 @@ namespace {
 constexpr const char* kDruckprogramm = "tolvek-render-drucker";
 
 // Runs the printing program beside this one in this process's place; returns only on failure.
+// It is found only through this program's own path: a bare name would run whatever program of
+// that name the current folder holds.
 int druckeanderswo(char** argv) {
     std::error_code fehler;
     const std::filesystem::path selbst = std::filesystem::read_symlink("/proc/self/exe", fehler);
-    const std::string programm =
-        fehler ? std::string(kDruckprogramm) : (selbst.parent_path() / kDruckprogramm).native();
+    if (fehler || !selbst.is_absolute()) {
+        std::cerr << "tolvek-render: Das Druckprogramm " << kDruckprogramm
+                  << " ist nicht zu finden, weil der eigene Programmpfad nicht lesbar ist.\n";
+        return 1;
+    }
+    const std::string programm = (selbst.parent_path() / kDruckprogramm).native();
     execv(programm.c_str(), argv);
-    std::cerr << "tolvek-render: " << programm << ": " << std::strerror(errno) << '\n';
+    std::cerr << "tolvek-render: " << tolvek::anzeigbar(programm) << ": " << std::strerror(errno)
+              << '\n';
     return 1;
 }
 

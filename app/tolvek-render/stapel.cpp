@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "layout/eingabemenge.h"
 #include "layout/reihenvergabe.h"
 #include "layout/renderlauf.h"
 #include "layout/umwandlung.h"
@@ -35,7 +36,8 @@ class Fortschritt {
 
     void zeige(std::size_t nr, const std::string& datei) {
         if (an_) {
-            std::cerr << "\r\x1b[K[" << nr << "/" << gesamt_ << "] " << datei << std::flush;
+            std::cerr << "\r\x1b[K[" << nr << "/" << gesamt_ << "] " << anzeigbar(datei)
+                      << std::flush;
         }
     }
     void loesche() {
@@ -61,7 +63,7 @@ struct Ergebnis {
 };
 
 Ergebnis rendereeine(const Aufruf& aufruf, std::size_t i, const Ausgabemacher& neueausgabe,
-                     Reihenvergabe& reihe) {
+                     Reihenvergabe& reihe, const Eingabemenge& eingaben) {
     // One call never replaces a PDF it wrote itself; one left by an earlier call is updated.
     Reihenvergabe::Lauf vergabe(reihe, i);
     Hauptfelder felder;
@@ -74,7 +76,7 @@ Ergebnis rendereeine(const Aufruf& aufruf, std::size_t i, const Ausgabemacher& n
         ergebnis.pfad = std::move(lauf.pdf);
         ergebnis.befunde = std::move(lauf.befunde);
         if (aufruf.ubl && !umwandlung.ubl.empty()) {
-            schreibeubl(umwandlung, aufruf.dateien[i]);
+            schreibeubl(umwandlung, eingaben);
             ergebnis.ublpfad = umwandlung.pfad;
         }
         if (aufruf.xml && !umwandlung.xml.empty()) {
@@ -97,20 +99,23 @@ void werte(int& status, bool gescheitert, const Ergebnis& ergebnis, const Aufruf
 }
 
 // Reports one result: the paths on standard output, then the findings and the error on
-// standard error, each line whole; returns whether the file failed.
+// standard error, each line whole; returns whether the file failed. Control characters in a
+// name show as '?': a name is the sender's text and must neither steer the terminal nor
+// split a line in two.
 bool melde(const Aufruf& aufruf, std::size_t i, const Ergebnis& ergebnis) {
     for (const Text& pfad : {ergebnis.pfad, ergebnis.ublpfad, ergebnis.xmlpfad}) {
         if (!pfad.empty()) {
-            std::cout << pfad << '\n' << std::flush;
+            std::cout << anzeigbar(pfad) << '\n' << std::flush;
         }
     }
     for (const Befund& b : ergebnis.befunde) {
-        std::cerr << aufruf.dateien[i] << ": Hinweis " << anzeigbar(b.regel) << ": "
+        std::cerr << anzeigbar(aufruf.dateien[i]) << ": Hinweis " << anzeigbar(b.regel) << ": "
                   << anzeigbar(b.text) << '\n'
                   << std::flush;
     }
     if (ergebnis.fehler) {
-        std::cerr << aufruf.dateien[i] << ": " << anzeigbar(*ergebnis.fehler) << '\n' << std::flush;
+        std::cerr << anzeigbar(aufruf.dateien[i]) << ": " << anzeigbar(*ergebnis.fehler) << '\n'
+                  << std::flush;
         return true;
     }
     return false;
@@ -130,7 +135,9 @@ unsigned prozessoren() {
 int rendereall(const Aufruf& aufruf, unsigned jobs,
                const std::function<Ausgabemacher()>& neuerarbeiter) {
     const std::size_t gesamt = aufruf.dateien.size();
-    Reihenvergabe reihe(gesamt);
+    // Every input is looked up once: no output of the call may take the place of any of them.
+    const Eingabemenge eingaben(aufruf.dateien);
+    Reihenvergabe reihe(gesamt, eingaben);
     Fortschritt fortschritt(gesamt);
     int status = 0;
     jobs = static_cast<unsigned>(std::min<std::size_t>(std::max(jobs, 1U), gesamt));
@@ -139,7 +146,7 @@ int rendereall(const Aufruf& aufruf, unsigned jobs,
         const Ausgabemacher neueausgabe = neuerarbeiter();
         for (std::size_t i = 0; i < gesamt; ++i) {
             fortschritt.zeige(i + 1, aufruf.dateien[i]);
-            const Ergebnis ergebnis = rendereeine(aufruf, i, neueausgabe, reihe);
+            const Ergebnis ergebnis = rendereeine(aufruf, i, neueausgabe, reihe, eingaben);
             fortschritt.loesche();
             werte(status, melde(aufruf, i, ergebnis), ergebnis, aufruf);
         }
@@ -158,7 +165,7 @@ int rendereall(const Aufruf& aufruf, unsigned jobs,
                 // Each thread has outputs (and so a PDF library instance) of its own.
                 arbeiter.emplace_back([&, neueausgabe = neuerarbeiter()] {
                     for (std::size_t i = naechste++; i < gesamt; i = naechste++) {
-                        Ergebnis ergebnis = rendereeine(aufruf, i, neueausgabe, reihe);
+                        Ergebnis ergebnis = rendereeine(aufruf, i, neueausgabe, reihe, eingaben);
                         const std::lock_guard<std::mutex> sperre(schutz);
                         ergebnisse[i] = std::move(ergebnis);
                         fertig.notify_all();

@@ -1,7 +1,12 @@
 #include "app/tolvek/einstellungen.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
+
+#include "text/fehler.h"
 
 #include "text/neuedatei.h"
 #include "text/textdatei.h"
@@ -15,10 +20,39 @@ std::optional<Text> leseeinstellung(const Text& name) {
     if (!std::filesystem::exists(std::filesystem::path(name), fehler) && !fehler) {
         return std::nullopt;
     }
-    TextDatei datei = opentext(name);
-    Text zeile = readline(datei);
-    closetext(datei);
+    const int fd = oeffneregulaer(name);
+    Text bytes(kEinstellunghoechstens, '\0');
+    std::size_t gelesen = 0;
+    while (gelesen < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + gelesen, bytes.size() - gelesen);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            const int fehlercode = errno;
+            ::close(fd);
+            throw EInOutError::fromerrno(fehlercode);
+        }
+        if (n == 0) {
+            break;
+        }
+        gelesen += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(gelesen);
+    Text zeile;
+    Speicherzeilen zeilen(bytes);
+    if (!zeilen.atend()) {
+        zeilen.readline(zeile);
+    }
     return zeile;
+}
+
+Text einstellungspfad() {
+    std::error_code fehler;
+    const std::filesystem::path ordner = std::filesystem::current_path(fehler);
+    // Without a current folder the bare name is all there is; reading and saving then fail.
+    return fehler ? Text(einstellungsdatei) : (ordner / einstellungsdatei).string();
 }
 
 bool schreibeeinstellung(const Text& bearbeiter, const Text& name) {

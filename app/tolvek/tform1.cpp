@@ -51,7 +51,8 @@ class Canvasfeld {
 
 }  // namespace
 
-TForm1::TForm1(Umgebung& umgebung, QWidget* parent) : QMainWindow(parent), umgebung_(umgebung) {
+TForm1::TForm1(Umgebung& umgebung, QWidget* parent)
+    : QMainWindow(parent), umgebung_(umgebung), einstellungen_(einstellungspfad()) {
     baueauf();
     // Creation runs outside the event loop, where Anwendung::notify cannot catch; an error of
     // the start-up goes to the same display, and the window opens anyway.
@@ -75,7 +76,7 @@ void TForm1::FormCreate() {
     PageControl1->tabBar()->hide();
     TabSheet2->hide();
 
-    if (const auto name = leseeinstellung()) {
+    if (const auto name = leseeinstellung(einstellungen_)) {
         bearbeiter = *name;
         Edit1->setText(cp1252toqstring(bearbeiter));
     }
@@ -93,8 +94,14 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::FormClose() {
-    // A failed save changes nothing: the window closes and the program ends all the same.
-    schreibeeinstellung(bearbeiter);
+    // The window closes and the program ends all the same, but the clerk learns that the name
+    // will be missing at the next start.
+    if (!schreibeeinstellung(bearbeiter, einstellungen_)) {
+        umgebung_.meldung(this, anwendungstitel(),
+                          QStringLiteral("Der Name des Bearbeiters konnte nicht in %1 "
+                                         "gespeichert werden.")
+                              .arg(QFile::decodeName(einstellungen_.c_str())));
+    }
 }
 
 void TForm1::BitBtn1Click() {

@@ -105,6 +105,8 @@ class TForm1 : public QMainWindow, public Hauptfelder {
     void zeigebefunde(const QString& datei, const Befunde& befunde);
 
     Umgebung& umgebung_;
+    // tolvek1.ini in the folder current at the start, wherever the open dialog moves it later.
+    Text einstellungen_;
     std::unique_ptr<QPrinter> drucker_;
     bool startgeplant_ = false;
 };

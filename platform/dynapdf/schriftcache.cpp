@@ -47,7 +47,10 @@ bool liesdatei(const std::string& pfad, std::string& inhalt) {
         return false;
     }
     struct stat st {};
-    bool gut = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kHoechstgroesse;
+    // Only a file of this user that nobody else may write: whoever could write it could name
+    // any file as the font of every PDF.
+    bool gut = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kHoechstgroesse &&
+               st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
     if (gut) {
         inhalt.resize(static_cast<std::size_t>(st.st_size));
         std::size_t gelesen = 0;
@@ -62,6 +65,19 @@ bool liesdatei(const std::string& pfad, std::string& inhalt) {
     }
     ::close(fd);
     return gut;
+}
+
+// Whether the face index of the file loads as a font. Checked as a regular file first: reading
+// a FIFO would wait for a writer that never comes.
+bool ladbareschrift(const char* datei, int index) {
+    struct stat st {};
+    if (index < 0 || ::stat(datei, &st) != 0 || !S_ISREG(st.st_mode)) {
+        return false;
+    }
+    int anzahl = 0;
+    Muster geladen(FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(datei),
+                                   static_cast<unsigned>(index), nullptr, &anzahl));
+    return static_cast<bool>(geladen);
 }
 
 }  // namespace
@@ -130,6 +146,15 @@ Muster Schriftcache::finde(const std::string& familie) {
         stempel_.count(reinterpret_cast<const char*>(datei)) == 0) {
         return nullptr;
     }
+    // An entry is trusted only as far as its file still is a font that loads; anything else
+    // sends the match back to fontconfig.
+    int index = 0;
+    if (FcPatternGetInteger(muster.get(), FC_INDEX, 0, &index) != FcResultMatch) {
+        index = 0;
+    }
+    if (!ladbareschrift(reinterpret_cast<const char*>(datei), index)) {
+        return nullptr;
+    }
     return muster;
 }
 
@@ -196,6 +221,8 @@ void Schriftcache::schreibe() const {
             return;
         }
     }
+    // Whatever the umask: a cache that others may write is never read back.
+    fs::permissions(neu, fs::perms::owner_read | fs::perms::owner_write, fehler);
     fs::rename(neu, ziel, fehler);
     if (fehler) {
         fs::remove(neu, fehler);

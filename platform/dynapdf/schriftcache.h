@@ -24,8 +24,9 @@ class Schriftcache {
     // that decide fontconfig's matches; a cache written under other settings is stale.
     Schriftcache(std::string datei, std::string umgebung);
 
-    // The pattern fontconfig matched for familie, when the cache has it and nothing it depends
-    // on has changed; otherwise null.
+    // The pattern fontconfig matched for familie, when the cache has it, nothing it depends on
+    // has changed and its file is a regular file that loads as a font; otherwise null. A cache
+    // file of another user, or one that others may write, holds nothing.
     Muster finde(const std::string& familie);
 
     // Records fontconfig's match for familie and rewrites the file. quellen: the files and

@@ -1,10 +1,14 @@
 // tolvek1.ini as something a shared folder may hold in its place: a link to another file, a
-// dangling link, a FIFO. Reading never hangs; closing replaces the name itself with a plain
-// file and never writes through a link.
+// dangling link, a FIFO, a file of gigabytes without a line end. Reading never hangs and never
+// takes more than its limit; closing replaces the name itself with a plain file and never
+// writes through a link.
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
@@ -69,6 +73,49 @@ TEST_F(Einstellungsdatei, FifoEndetDenStartMitDemDateifehler) {
     EXPECT_EQ(
         QDir(pfad(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
         QStringList{QStringLiteral("tolvek1.ini")});
+}
+
+// Only the first 64 KiB are read, however large the file: a sparse file of 3 GB without a line
+// end gives the bytes up to the limit, and so does a long line of letters.
+TEST_F(Einstellungsdatei, NurDieErstenVierundsechzigKibWerdenGelesen) {
+    struct Fall {
+        const char* name;
+        std::string anfang;
+        std::uintmax_t groesse;  // the file is extended to this size with zero bytes
+        std::string erwartet;
+    };
+    const std::size_t grenze = 64 * 1024;
+    const std::vector<Fall> faelle = {
+        {"3 GB without a line end", "Anna", 3ull << 30, "Anna" + std::string(grenze - 4, '\0')},
+        {"100 KiB of letters", std::string(100 * 1024, 'B'), 100 * 1024, std::string(grenze, 'B')},
+        {"a line end just inside the limit", std::string(grenze - 2, 'C') + "\r\nD", grenze + 1,
+         std::string(grenze - 2, 'C')},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        schreibe("tolvek1.ini", fall.anfang);
+        std::filesystem::resize_file(QFile::encodeName(pfad("tolvek1.ini")).toStdString(),
+                                     fall.groesse);
+        auto& f = starte();
+        EXPECT_TRUE(umgebung.boxen.empty());
+        EXPECT_TRUE(f.bearbeiter == fall.erwartet) << f.bearbeiter.size() << " bytes";
+        f.close();
+        umgebung.leere();
+    }
+}
+
+// The name is kept in the folder current at the start, not in the folder of the e-invoice the
+// open dialog moved to; a save that fails says so.
+TEST_F(Einstellungsdatei, BleibtImStartordner) {
+    ASSERT_TRUE(QDir(pfad(QString())).mkpath(QStringLiteral("eingang")));
+    auto& f = starte();
+    melde(QStringLiteral("Bertram Bauer"));
+    // What the open dialog does with the chosen e-invoice's folder.
+    ASSERT_TRUE(QDir::setCurrent(pfad(QStringLiteral("eingang"))));
+    f.close();
+    EXPECT_TRUE(umgebung.boxen.empty());
+    EXPECT_EQ(lies("tolvek1.ini"), "Bertram Bauer\r\n");
+    EXPECT_FALSE(QFileInfo::exists(pfad(QStringLiteral("eingang/tolvek1.ini"))));
 }
 
 }  // namespace

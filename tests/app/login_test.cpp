@@ -270,7 +270,11 @@ TEST_F(Login, UnlesbareEinstellungsdateiUnterbrichtDenStart) {
     EXPECT_EQ(umgebung.adressen.size(), 1u);
     f.Ende1->trigger();
     EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(umgebung.boxen.size(), 1u);  // the failed save at close says nothing
+    // The save at close fails on the folder too, and says so.
+    ASSERT_EQ(umgebung.boxen.size(), 2u);
+    EXPECT_FALSE(umgebung.boxen[1].fehler);
+    EXPECT_TRUE(
+        umgebung.boxen[1].text.startsWith(QStringLiteral("Der Name des Bearbeiters konnte nicht")));
 }
 
 TEST_F(Login, EinstellungsdateiOhneLeserechtUnterbrichtDenStart) {
@@ -286,9 +290,10 @@ TEST_F(Login, EinstellungsdateiOhneLeserechtUnterbrichtDenStart) {
     EXPECT_FALSE(f.TabSheet1->isVisible());
 }
 
-// Ways a save at close fails. None of them shows a message or keeps the window open, and an
-// old file stays whole: the new content is written beside it and only then renamed over it.
-enum class Hindernis { DateiIstOrdner, OrdnerGeloescht, DateiZuGross, Schreibgeschuetzt };
+// Ways a save at close fails. Each says so in one message box but does not keep the window
+// open, and an old file stays whole: the new content is written beside it and only then renamed
+// over it.
+enum class Hindernis { DateiIstOrdner, StartordnerGeloescht, DateiZuGross, Schreibgeschuetzt };
 
 struct Schliessfall {
     const char* name;
@@ -302,7 +307,7 @@ void PrintTo(const Schliessfall& fall, std::ostream* aus) {
 
 class Schliessen : public Fenstertest, public ::testing::WithParamInterface<Schliessfall> {};
 
-TEST_P(Schliessen, FehlschlagBeimSpeichernBleibtStummUndLaesstDieAlteDateiGanz) {
+TEST_P(Schliessen, FehlschlagBeimSpeichernWirdGemeldetUndLaesstDieAlteDateiGanz) {
     const auto& fall = GetParam();
     if (fall.hindernis == Hindernis::Schreibgeschuetzt && !tolvek::test::dateirechtegelten()) {
         GTEST_SKIP() << "file permissions do not bind this process (root); the other cases "
@@ -311,6 +316,11 @@ TEST_P(Schliessen, FehlschlagBeimSpeichernBleibtStummUndLaesstDieAlteDateiGanz) 
     const std::string alt = "Anna\r\n";
     if (fall.hindernis != Hindernis::DateiIstOrdner) {
         schreibe("tolvek1.ini", alt);
+    }
+    if (fall.hindernis == Hindernis::StartordnerGeloescht) {
+        // The program starts in a folder that is gone by the time it closes.
+        ASSERT_TRUE(QDir(pfad(QString())).mkdir(QStringLiteral("weg")));
+        ASSERT_TRUE(QDir::setCurrent(pfad("weg")));
     }
     auto& f = starte();
     melde(QStringLiteral("Bertram Bauer"));
@@ -322,12 +332,10 @@ TEST_P(Schliessen, FehlschlagBeimSpeichernBleibtStummUndLaesstDieAlteDateiGanz) 
         case Hindernis::DateiIstOrdner:
             ASSERT_TRUE(QDir(pfad(QString())).mkdir(QStringLiteral("tolvek1.ini")));
             break;
-        case Hindernis::OrdnerGeloescht: {
-            QDir(pfad(QString())).mkdir(QStringLiteral("weg"));
-            ASSERT_TRUE(QDir::setCurrent(pfad("weg")));
+        case Hindernis::StartordnerGeloescht:
+            ASSERT_TRUE(QDir::setCurrent(pfad(QString())));
             ASSERT_TRUE(QDir(pfad(QString())).rmdir(QStringLiteral("weg")));
             break;
-        }
         case Hindernis::DateiZuGross: {
             // Like a full disk: no file may grow beyond 4 bytes, fewer than the new line.
             signal_vorher = std::signal(SIGXFSZ, SIG_IGN);
@@ -355,7 +363,12 @@ TEST_P(Schliessen, FehlschlagBeimSpeichernBleibtStummUndLaesstDieAlteDateiGanz) 
     }
 
     EXPECT_FALSE(f.isVisible());
-    EXPECT_TRUE(umgebung.boxen.empty());
+    ASSERT_EQ(umgebung.boxen.size(), 1u);
+    EXPECT_FALSE(umgebung.boxen[0].fehler);
+    EXPECT_TRUE(umgebung.boxen[0].text.startsWith(
+        QStringLiteral("Der Name des Bearbeiters konnte nicht in ")))
+        << umgebung.boxen[0].text.toStdString();
+    EXPECT_TRUE(umgebung.boxen[0].text.contains(QStringLiteral("tolvek1.ini")));
     if (fall.hindernis == Hindernis::DateiIstOrdner) {
         EXPECT_TRUE(QFileInfo(pfad("tolvek1.ini")).isDir());
     } else {
@@ -370,7 +383,7 @@ TEST_P(Schliessen, FehlschlagBeimSpeichernBleibtStummUndLaesstDieAlteDateiGanz) 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Schliessen,
     ::testing::Values(Schliessfall{"Datei_ist_Ordner", Hindernis::DateiIstOrdner},
-                      Schliessfall{"Ordner_geloescht", Hindernis::OrdnerGeloescht},
+                      Schliessfall{"Startordner_geloescht", Hindernis::StartordnerGeloescht},
                       Schliessfall{"Datei_zu_gross", Hindernis::DateiZuGross},
                       Schliessfall{"Ordner_schreibgeschuetzt", Hindernis::Schreibgeschuetzt}),
     [](const auto& fall) { return std::string(fall.param.name); });

@@ -65,10 +65,11 @@ TEST_F(Start, PdfLandetImOrdnerDerRechnungUndWirdImBetrachterGeoeffnet) {
     EXPECT_EQ(f.dateiname, beleg);
     EXPECT_NE(f.pdf, nullptr);
 
-    // The close writes the settings file into the invoice's folder, not the start folder.
+    // The close writes the settings file into the start folder, not the invoice's folder the
+    // pick made current, so the next start from there finds the name.
     f.close();
-    EXPECT_EQ(lies(QStringLiteral("eingang/maerz/tolvek1.ini")), "Anna\r\n");
-    EXPECT_FALSE(QFile::exists(pfad("tolvek1.ini")));
+    EXPECT_EQ(lies("tolvek1.ini"), "Anna\r\n");
+    EXPECT_FALSE(QFile::exists(pfad(QStringLiteral("eingang/maerz/tolvek1.ini"))));
 }
 
 // Printer output: the print dialog follows the file choice, the pages go to the chosen

@@ -28,6 +28,43 @@ std::string mitnummer(const std::string& nummer, const std::string& davor = "") 
            "</rsm:CrossIndustryInvoice>";
 }
 
+std::string gutschrift() {
+    return lies(std::string(TOLVEK_CII_FIXTURES) + "/gutschrift.xml");
+}
+
+// The first place of alt replaced by neu; the test fails when alt is not there.
+std::string ersetzt(std::string text, const std::string& alt, const std::string& neu) {
+    const std::size_t p = text.find(alt);
+    EXPECT_NE(p, std::string::npos) << alt;
+    if (p != std::string::npos) {
+        text.replace(p, alt.size(), neu);
+    }
+    return text;
+}
+
+std::size_t anzahl(const std::string& text, const std::string& teil) {
+    std::size_t n = 0;
+    for (std::size_t p = text.find(teil); p != std::string::npos; p = text.find(teil, p + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+// The credit note with n copies of its one line.
+std::string mitposten(std::string cii, std::size_t n) {
+    const std::string anfang = "<ram:IncludedSupplyChainTradeLineItem>";
+    const std::string ende = "</ram:IncludedSupplyChainTradeLineItem>";
+    const std::size_t von = cii.find(anfang);
+    const std::size_t bis = cii.find(ende) + ende.size();
+    const std::string einer = cii.substr(von, bis - von);
+    std::string alle;
+    for (std::size_t i = 0; i < n; ++i) {
+        alle += einer;
+    }
+    cii.replace(von, bis - von, alle);
+    return cii;
+}
+
 // External entities, an external DTD and parameter entities stay unread: their files hold a
 // secret that must not appear, and a made-up entity is no reason to fail either.
 TEST(Feindlich, NichtsAusserhalbDerDateiWirdGeladen) {
@@ -143,6 +180,150 @@ TEST(Feindlich, FuenfzigMegabyte) {
     const Aufzeichnung a = rendereaufzeichnung(pfad);
     EXPECT_GT(a.seiten(), 100);
     EXPECT_TRUE(enthaelt(a, "Rechnung  123456XX"));
+}
+
+// Only three capitals make a currency code the amounts carry; anything else gives them the
+// letter's default, so a long text in the code is not copied into every amount.
+TEST(Feindlich, WaehrungscodeNurAusDreiGrossbuchstaben) {
+    const std::string gut = mitposten(gutschrift(), 200);
+    const std::string code = "<ram:InvoiceCurrencyCode>EUR</ram:InvoiceCurrencyCode>";
+    const std::string eigener = "<ram:TaxTotalAmount currencyID=\"EUR\">";
+    struct Fall {
+        const char* name;
+        std::string cii;
+        const char* waehrung;  // the currencyID of the amounts
+        const char* dokument;  // cbc:DocumentCurrencyCode, as stated
+    };
+    const std::string lang(64 * 1024, 'X');
+    const std::vector<Fall> faelle = {
+        {"a code", ersetzt(gut, code, "<ram:InvoiceCurrencyCode>CHF</ram:InvoiceCurrencyCode>"),
+         "CHF", "CHF"},
+        {"64 KiB of capitals",
+         ersetzt(gut, code, "<ram:InvoiceCurrencyCode>" + lang + "</ram:InvoiceCurrencyCode>"),
+         "EUR", lang.c_str()},
+        {"small letters",
+         ersetzt(gut, code, "<ram:InvoiceCurrencyCode>chf</ram:InvoiceCurrencyCode>"), "EUR",
+         "chf"},
+        {"an amount's own code that is none",
+         ersetzt(ersetzt(gut, code, "<ram:InvoiceCurrencyCode>CHF</ram:InvoiceCurrencyCode>"),
+                 eigener, "<ram:TaxTotalAmount currencyID=\"" + lang + "\">"),
+         "CHF", "CHF"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string ubl = cii::ciizuubl(f.cii);
+        EXPECT_LT(ubl.size(), 2 * f.cii.size());
+        EXPECT_EQ(ublwert(ubl, "cbc:DocumentCurrencyCode"), f.dokument);
+        EXPECT_EQ(ublwert(ubl, "cac:LegalMonetaryTotal/cbc:PayableAmount/@currencyID"), f.waehrung);
+        EXPECT_EQ(ublwert(ubl, "cac:TaxTotal/cbc:TaxAmount/@currencyID"), f.waehrung);
+        EXPECT_EQ(ublwert(ubl, "cac:CreditNoteLine/cbc:LineExtensionAmount/@currencyID"),
+                  f.waehrung);
+    }
+}
+
+// A value holding a character XML forbids ends the run with an error naming its element;
+// written out, the letter's reader would stop at it and drop what follows without a word.
+TEST(Feindlich, VerboteneZeichenBeendenDenLauf) {
+    const std::string gut = gutschrift();
+    const std::string notiz =
+        "<ram:TypeCode>381</ram:TypeCode><ram:IncludedNote><ram:Content>Hinweis";
+    auto mitnotiz = [&](const std::string& inhalt) {
+        return ersetzt(gut, "<ram:TypeCode>381</ram:TypeCode>",
+                       notiz + inhalt + "</ram:Content></ram:IncludedNote>");
+    };
+    const std::string name =
+        "<ram:Name>R\xC3\xBC"
+        "cknahme";
+    struct Fall {
+        const char* name;
+        std::string cii;
+        const char* element;  // named in the error; nullptr: it converts
+    };
+    const std::vector<Fall> faelle = {
+        {"Ctrl-Z as a reference in a note", mitnotiz(" &#26; Ende"), "ram:Content"},
+        {"a raw Ctrl-Z in an item name", ersetzt(gut, name, "<ram:Name>R\x1A"), "ram:Name"},
+        {"ESC in a city", ersetzt(gut, "<ram:CityName>Bonn", "<ram:CityName>\x1B[31mBonn"),
+         "ram:CityName"},
+        {"a byte that is no UTF-8", ersetzt(gut, "<ram:CityName>Trier", "<ram:CityName>Tr\xFFier"),
+         "ram:CityName"},
+        {"a cut UTF-8 sequence", ersetzt(gut, name, "<ram:Name>R\xC3"), "ram:Name"},
+        {"an overlong slash", ersetzt(gut, name, "<ram:Name>\xC0\xAF"), "ram:Name"},
+        {"a surrogate", ersetzt(gut, name, "<ram:Name>\xED\xA0\x80"), "ram:Name"},
+        {"U+FFFF as a reference", mitnotiz("&#xFFFF;"), "ram:Content"},
+        {"a control character in an attribute",
+         ersetzt(gut, "unitCode=\"XPP\"", "unitCode=\"X&#1;\""), "ram:BilledQuantity"},
+        {"TAB, LF, CR, umlauts and four-byte characters",
+         mitnotiz("\t&#10;&#13;\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80"), nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        try {
+            const std::string ubl = cii::ciizuubl(f.cii);
+            EXPECT_EQ(f.element, nullptr) << "converted";
+            EXPECT_NE(ubl.find("\xF0\x9F\x98\x80"), std::string::npos);
+        } catch (const Exception& e) {
+            ASSERT_NE(f.element, nullptr) << e.what();
+            const std::string meldung = e.what();
+            EXPECT_NE(meldung.find(std::string("in ") + f.element + " ein Zeichen"),
+                      std::string::npos)
+                << meldung;
+        }
+    }
+}
+
+// Thousands of attributes on the root or on an element above the lines: every line is still
+// read once, and declarations among them count as they would on a short element.
+TEST(Feindlich, VieleAttribute) {
+    const std::string gut = mitposten(gutschrift(), 1000);
+    auto attribute = [](int von, int bis) {
+        std::string a;
+        for (int i = von; i < bis; ++i) {
+            a += " a" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
+        }
+        return a;
+    };
+    const std::string viele = attribute(0, 100000);
+    const std::string wurzel = "<rsm:CrossIndustryInvoice ";
+    const std::string handel = "<rsm:SupplyChainTradeTransaction";
+    struct Fall {
+        const char* name;
+        std::string cii;
+        std::size_t posten;
+    };
+    const std::vector<Fall> faelle = {
+        {"on the root", ersetzt(gut, wurzel, wurzel + viele + " "), 1000},
+        {"above the lines", ersetzt(gut, handel, handel + viele), 1000},
+        {"declarations among them",
+         ersetzt(gut, handel,
+                 handel + viele + " xmlns:p=\"urn:p\" xmlns=\"urn:q\"" + attribute(100000, 100010)),
+         1000},
+        {"the lines' prefix bound elsewhere among them",
+         ersetzt(gut, handel,
+                 handel + attribute(0, 20) + " xmlns:ram=\"urn:example\"" + attribute(20, 40)),
+         0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string ubl = cii::ciizuubl(f.cii);
+        EXPECT_EQ(anzahl(ubl, "<cac:CreditNoteLine>"), f.posten);
+        EXPECT_EQ(ublwert(ubl, "cbc:ID"), "GS-2025-007");
+    }
+}
+
+// Without a number of its own the letter shows none, not the first other identifier.
+TEST(Feindlich, OhneNummerBleibtSieLeer) {
+    std::string cii = ersetzt(gutschrift(), "<ram:ID>GS-2025-007</ram:ID>", "");
+    cii = ersetzt(cii, "<ram:BuyerReference>",
+                  "<ram:SpecifiedProcuringProject><ram:ID>PR456789</ram:ID><ram:Name>Bau"
+                  "</ram:Name></ram:SpecifiedProcuringProject><ram:BuyerReference>");
+    EXPECT_EQ(ublwert(cii::ciizuubl(cii), "cbc:ID"), "");
+    const std::string ordner = scratchordner();
+    const Text pfad = schreibe(ordner, "ohnenummer.xml", cii);
+    Aufzeichnung a;
+    Hauptfelder felder;
+    rendere(felder, pfad, false, a);
+    EXPECT_FALSE(enthaelt(a, "PR456789"));
+    EXPECT_EQ(felder.dateiname.find("PR456789"), Text::npos) << felder.dateiname;
 }
 
 // The UBL a CII run reads is a temporary file that goes when the run ends, whether it renders,

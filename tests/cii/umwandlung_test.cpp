@@ -124,7 +124,8 @@ TEST(Umwandlung, NamenNachNamensraumNichtNachPraefix) {
         mitpraefixen(vorlage(), "rsm:", "ram:", "udt:",
                      "xmlns:rsm=\"" + kRsmUri + "\" xmlns:ram=\"urn:example:anders\" xmlns:udt=\"" +
                          kUdtUri + "\""));
-    EXPECT_EQ(ublwert(fremd, "cbc:ID"), "(fehlt)");
+    // The number is written even when empty, so the letter takes no other identifier for it.
+    EXPECT_EQ(ublwert(fremd, "cbc:ID"), "");
     EXPECT_EQ(ublwert(erwartet, "cbc:ID"), "R-77");
 }
 

@@ -123,6 +123,29 @@ TEST_F(RenderDruck, DreiSeitenAlsEinAuftragAnDenPositionenDesDruckers) {
               << hochklein << " to " << hochgross << " pt down\n";
 }
 
+// Printed with --ubl, two CII e-invoices of one number get their UBL numbered as their PDFs
+// would be; neither replaces the other.
+TEST_F(RenderDruck, UblNamenGezaehltWiePdfs) {
+    const std::string eine = lies(TOLVEK_CII_FIXTURES "/gutschrift.xml");
+    std::string andere = eine;
+    const std::string kunde = "Kunde &amp; Partner KG";
+    andere.replace(andere.find(kunde), kunde.size(), "Andere Kundin GmbH");
+    const Text a = schreibe(ordner, "a.xml", eine);
+    const Text b = schreibe(ordner, "b.xml", andere);
+
+    const Lauf lauf =
+        rendere(ordner, std::string("--printer ") + fangname + " --ubl '" + a + "' '" + b + "'");
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    ASSERT_TRUE(cups.warteaufleere()) << cups.offeneauftraege();
+    const std::string erste = ordner + "/Beleg-GS-2025-007.ubl.xml";
+    const std::string zweite = ordner + "/Beleg-GS-2025-007 (2).ubl.xml";
+    ASSERT_TRUE(fs::exists(erste));
+    ASSERT_TRUE(fs::exists(zweite));
+    EXPECT_NE(lies(erste).find("Kunde &amp; Partner KG"), std::string::npos);
+    EXPECT_NE(lies(zweite).find("Andere Kundin GmbH"), std::string::npos);
+    EXPECT_FALSE(fs::exists(ordner + "/Beleg-GS-2025-007.pdf"));
+}
+
 struct Scheitern {
     const char* name;
     bool kaputt;         // the invoice fails on page 2

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/dynapdf/schriftcache.h"
 #include "tests/support/ordner.h"
@@ -30,11 +32,11 @@ void beruehre(const std::string& pfad) {
 }
 
 // A pattern as fontconfig's match gives one: a file, an index, options cairo reads.
-Muster treffer(const std::string& datei) {
+Muster treffer(const std::string& datei, int index = 0) {
     Muster m(FcPatternCreate());
     FcPatternAddString(m.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("Liberation Sans"));
     FcPatternAddString(m.get(), FC_FILE, reinterpret_cast<const FcChar8*>(datei.c_str()));
-    FcPatternAddInteger(m.get(), FC_INDEX, 0);
+    FcPatternAddInteger(m.get(), FC_INDEX, index);
     FcPatternAddBool(m.get(), FC_HINTING, FcTrue);
     FcPatternAddInteger(m.get(), FC_HINT_STYLE, FC_HINT_SLIGHT);
     FcPatternAddDouble(m.get(), FC_PIXEL_SIZE, 12.5);
@@ -48,9 +50,20 @@ std::string dateiaus(const Muster& m) {
                : "";
 }
 
+// A font file of the system copied to ziel: an entry is trusted only for a file that loads.
+void kopiereschrift(const std::string& ziel) {
+    Muster m(FcNameParse(reinterpret_cast<const FcChar8*>("sans")));
+    FcConfigSubstitute(nullptr, m.get(), FcMatchPattern);
+    FcDefaultSubstitute(m.get());
+    FcResult ergebnis = FcResultNoMatch;
+    const Muster t(FcFontMatch(nullptr, m.get(), &ergebnis));
+    ASSERT_FALSE(dateiaus(t).empty());
+    fs::copy_file(dateiaus(t), ziel, fs::copy_options::overwrite_existing);
+}
+
 TEST(Schriftcache, EinAndererProzessFindetDenTreffer) {
     Tempordner o;
-    schreibe(o / "schrift.ttf", "font");
+    kopiereschrift(o / "schrift.ttf");
     fs::create_directory(o / "fonts");
     const Muster t = treffer(o / "schrift.ttf");
     Schriftcache(o / "cache/schriften", "A=1;").merke("Arial", t.get(), {o / "fonts"});
@@ -93,7 +106,7 @@ TEST(Schriftcache, VeraltetSobaldSichEtwasAendert) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         Tempordner o;
-        schreibe(o / "schrift.ttf", "font");
+        kopiereschrift(o / "schrift.ttf");
         fs::create_directory(o / "fonts");
         const Muster t = treffer(o / "schrift.ttf");
         Schriftcache(o / "schriften", "A=1;")
@@ -108,8 +121,8 @@ TEST(Schriftcache, VeraltetSobaldSichEtwasAendert) {
 // A stale cache is replaced by the next match, and holds again from then on.
 TEST(Schriftcache, NeuerTrefferErsetztDenVeraltetenCache) {
     Tempordner o;
-    schreibe(o / "alt.ttf", "font");
-    schreibe(o / "neu.ttf", "font");
+    kopiereschrift(o / "alt.ttf");
+    kopiereschrift(o / "neu.ttf");
     fs::create_directory(o / "fonts");
     Schriftcache(o / "schriften", "").merke("Arial", treffer(o / "alt.ttf").get(), {o / "fonts"});
     Schriftcache(o / "schriften", "")
@@ -128,7 +141,7 @@ TEST(Schriftcache, NeuerTrefferErsetztDenVeraltetenCache) {
 // Without a place for the file, or for names it cannot hold, nothing is kept and nothing fails.
 TEST(Schriftcache, NichtsZuBehalten) {
     Tempordner o;
-    schreibe(o / "schrift.ttf", "font");
+    kopiereschrift(o / "schrift.ttf");
     const Muster t = treffer(o / "schrift.ttf");
     Schriftcache ohne("", "");
     ohne.merke("Arial", t.get(), {});
@@ -143,6 +156,84 @@ TEST(Schriftcache, NichtsZuBehalten) {
     zeilen.merke("Ari\nal", t.get(), {});
     zeilen.merke("Arial", t.get(), {o / "mit\ttab"});
     EXPECT_FALSE(fs::exists(o / "schriften"));
+}
+
+// Entries the cache must not trust however fresh their times are: a file that is no font that
+// loads, or a cache file that someone else wrote or could have written. Each sends the match
+// back to fontconfig (finde gives nothing) and none hangs.
+TEST(Schriftcache, NurEintraegeDieLadenUndEinEigenerCache) {
+    struct Fall {
+        const char* name;
+        // Makes the font entry's file in the folder and returns its pattern.
+        std::function<Muster(const Tempordner&)> schrift;
+        // Changes the cache file once written; nullptr leaves it.
+        std::function<bool(const std::string&)> cache;
+        bool gilt;
+    };
+    const std::vector<Fall> faelle = {
+        {"a font that loads",
+         [](const Tempordner& o) {
+             kopiereschrift(o / "echt.ttf");
+             return treffer(o / "echt.ttf");
+         },
+         nullptr, true},
+        {"a FIFO",
+         [](const Tempordner& o) {
+             EXPECT_EQ(::mkfifo((o / "fifo.ttf").c_str(), 0600), 0);
+             return treffer(o / "fifo.ttf");
+         },
+         nullptr, false},
+        {"a folder",
+         [](const Tempordner& o) {
+             fs::create_directory(o / "ordner.ttf");
+             return treffer(o / "ordner.ttf");
+         },
+         nullptr, false},
+        {"a file that is no font",
+         [](const Tempordner& o) {
+             schreibe(o / "text.ttf", "font");
+             return treffer(o / "text.ttf");
+         },
+         nullptr, false},
+        {"a face index the file does not have",
+         [](const Tempordner& o) {
+             kopiereschrift(o / "echt.ttf");
+             return treffer(o / "echt.ttf", 7);
+         },
+         nullptr, false},
+        {"a cache file anyone may write",
+         [](const Tempordner& o) {
+             kopiereschrift(o / "echt.ttf");
+             return treffer(o / "echt.ttf");
+         },
+         [](const std::string& cache) { return ::chmod(cache.c_str(), 0666) == 0; }, false},
+        {"a cache file the group may write",
+         [](const Tempordner& o) {
+             kopiereschrift(o / "echt.ttf");
+             return treffer(o / "echt.ttf");
+         },
+         [](const std::string& cache) { return ::chmod(cache.c_str(), 0620) == 0; }, false},
+        {"a cache file of another user",
+         [](const Tempordner& o) {
+             kopiereschrift(o / "echt.ttf");
+             return treffer(o / "echt.ttf");
+         },
+         // Only root can give a file away; elsewhere the case is left out.
+         [](const std::string& cache) { return ::chown(cache.c_str(), 4711, 4711) == 0; }, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Tempordner o;
+        fs::create_directory(o / "fonts");
+        const Muster t = f.schrift(o);
+        const std::string cache = o / "cache/schriften";
+        Schriftcache(cache, "").merke("Arial", t.get(), {o / "fonts"});
+        ASSERT_TRUE(fs::is_regular_file(cache));
+        if (f.cache && !f.cache(cache)) {
+            continue;
+        }
+        EXPECT_EQ(dateiaus(Schriftcache(cache, "").finde("Arial")), f.gilt ? dateiaus(t) : "");
+    }
 }
 
 }  // namespace

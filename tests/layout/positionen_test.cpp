@@ -118,35 +118,63 @@ TEST(Positionen, FolgeseitenkopfUndFusszeile) {
     EXPECT_TRUE(stimmtmitgolden("layout/siebzehn-posten.placements", a.protokoll()));
 }
 
-// Names are cut every 45 bytes into rows at x 50; the cut counts bytes, not characters.
+// Names and long texts are cut into rows of 45 bytes at x 50, every 5 mm; a UTF-8 sequence or an
+// entity reference the cut would split starts the next row instead. The rows are compared as
+// placed, after the normalisation to Windows-1252: a split sequence would stay two stray bytes.
 TEST(Positionen, LangeNamen) {
     const std::string ordner = scratchordner();
-    const std::string n46 = std::string(45, 'a') + "B";
     std::string n100;
     for (int i = 0; i < 100; ++i) {
         n100 += static_cast<char>('0' + i % 10);
     }
-    Rechnung r;
-    r.posten.resize(3);
-    r.posten[0].name = n46;
-    r.posten[1].name = n100;
-    r.posten[2].name = std::string(44, 'x') + "\xC3\xA4" + "y";  // the cut splits the ä
-    const Aufzeichnung a = rendereaufzeichnung(schreibe(ordner, "r.xml", r.xml()));
-    std::vector<std::string> namen;
-    for (const Platzierung& p : a.platzierungen()) {
-        if (p.x == 50 && !p.text.empty() && p.y > 104 && p.y < 200) {
-            namen.push_back(std::to_string(p.y) + " " + p.text);
+    const std::string x42(42, 'x');
+    const std::string x43(43, 'x');
+    const std::string x44(44, 'x');
+    struct Fall {
+        const char* name;
+        std::string posten;
+        std::string beschreibung;  // printed with the long texts
+        std::vector<std::string> zeilen;
+    };
+    const std::vector<Fall> faelle = {
+        {"46 bytes", std::string(45, 'a') + "B", "", {std::string(45, 'a'), "B"}},
+        {"100 bytes", n100, "", {n100.substr(0, 45), n100.substr(45, 45), n100.substr(90)}},
+        {"the cut inside \xC3\xA4", x44 + "\xC3\xA4y", "", {x44, "\xE4y"}},
+        {"the cut inside &amp;", x42 + "&amp;BCD", "", {x42, "&BCD"}},
+        {"the cut inside &#228;", x43 + "&#228;q", "", {x43, "\xE4q"}},
+        {"the cut inside a three-byte character",
+         x43 + "\xE2\x82\xAC"
+               "z",
+         "",
+         {x43, "\x80z"}},
+        {"a four-byte character that ends at the cut",
+         std::string(41, 'x') + "\xF0\x9F\x98\x80" + "z",
+         "",
+         {std::string(41, 'x') + "\xF0\x9F\x98\x80", "z"}},
+        {"an ampersand that starts no reference", x44 + "& BCD", "", {x44 + "&", " BCD"}},
+        {"the long text's cut inside \xC3\xA4",
+         "Name",
+         x44 + "\xC3\xA4" + x44 + "&amp;",
+         {"Name", x44, "\xE4" + x43, "x&"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Rechnung r;
+        r.posten.resize(1);
+        r.posten[0].name = f.posten;
+        r.posten[0].beschreibung = f.beschreibung;
+        const Aufzeichnung a = rendereaufzeichnung(schreibe(ordner, "r.xml", r.xml()), true);
+        std::vector<std::string> zeilen;
+        int y = 109;
+        for (const Platzierung& p : a.platzierungen()) {
+            if (p.x == 50 && !p.text.empty() && p.y > 104 && p.y < 200) {
+                EXPECT_EQ(p.y, y) << p.text;
+                y += 5;
+                zeilen.push_back(p.text);
+            }
         }
+        EXPECT_EQ(zeilen, f.zeilen);
     }
-    EXPECT_EQ(namen, (std::vector<std::string>{
-                         "109 " + n46.substr(0, 45),
-                         "114 B",
-                         "124 " + n100.substr(0, 45),
-                         "129 " + n100.substr(45, 45),
-                         "134 " + n100.substr(90),
-                         "144 " + std::string(44, 'x') + "\xC3",
-                         "149 \xA4y",
-                     }));
 }
 
 // A long text that passes 260 continues on the next page after the continuation header; the

@@ -3,9 +3,13 @@
 // Every case ends at once with its exit status and message; none may hang, crash or replace a
 // file it did not make. The special files are made in the test's own folder.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -83,6 +87,22 @@ TEST(Feindlich, EingabenDieKeinPlatzSind) {
              return o + "/ordner.xml";
          },
          1, "", "FILE: Dateizugriff verweigert\n"},
+        {"a socket",
+         [](const std::string& o) {
+             const std::string p = o + "/socket.xml";
+             sockaddr_un adresse{};
+             adresse.sun_family = AF_UNIX;
+             if (p.size() >= sizeof(adresse.sun_path)) {
+                 return std::string();
+             }
+             std::memcpy(adresse.sun_path, p.c_str(), p.size() + 1);
+             const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             const bool gebunden =
+                 ::bind(s, reinterpret_cast<const sockaddr*>(&adresse), sizeof(adresse)) == 0;
+             ::close(s);
+             return gebunden ? p : std::string();
+         },
+         1, "", "FILE: Keine regul\xC3\xA4re Datei\n"},
         {"e-invoice named like its PDF",
          [](const std::string& o) { return schreibe(o, "Beleg-R-1.pdf", mitnummer("R-1")); }, 0,
          "DIR/Beleg-R-1 (2).pdf\n", ""},
@@ -123,6 +143,19 @@ TEST(Feindlich, EingabenDieKeinPlatzSind) {
              return schreibe(o, "betrag.xml", mitbetraegen({"1\x1b[2J0.00\x07"}));
          },
          1, "", "FILE: '1?[2J0,00?' ist kein gültiger Gleitkommawert\n"},
+        // A name is shown with its control characters as '?': it must neither steer the
+        // terminal nor split the line it stands in.
+        {"an escape sequence in the file name",
+         [](const std::string& o) { return schreibe(o, "\x1b[2Jnotiz.xml", "Bitte zahlen.\n"); }, 1,
+         "",
+         "DIR/?[2Jnotiz.xml: Die Datei ist keine E-Rechnung (UBL, UN/CEFACT CII, ZUGFeRD oder "
+         "Factur-X).\n"},
+        {"a line end in the folder name",
+         [](const std::string& o) {
+             fs::create_directory(o + "/a\nb");
+             return schreibe(o + "/a\nb", "r.xml", mitnummer("R-1"));
+         },
+         0, "DIR/a?b/Beleg-R-1.pdf\n", ""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -25,8 +25,10 @@ class Protokoll {
         lesen_ = reinterpret_cast<const char* (*)()>(dlsym(handle_, "fakeProtokoll"));
         leeren_ = reinterpret_cast<void (*)()>(dlsym(handle_, "fakeLeeren"));
         close_ = reinterpret_cast<void (*)(int)>(dlsym(handle_, "fakeCloseErgebnis"));
+        schrift_ = reinterpret_cast<void (*)(int)>(dlsym(handle_, "fakeSchriftErgebnis"));
         leeren_();
         close_(1);
+        schrift_(1);
     }
     ~Protokoll() { dlclose(handle_); }
     Protokoll(const Protokoll&) = delete;
@@ -43,12 +45,14 @@ class Protokoll {
         return zeilen;
     }
     void closeergebnis(int e) { close_(e); }
+    void schriftergebnis(int e) { schrift_(e); }
 
   private:
     void* handle_;
     const char* (*lesen_)() = nullptr;
     void (*leeren_)() = nullptr;
     void (*close_)(int) = nullptr;
+    void (*schrift_)(int) = nullptr;
 };
 
 using Zeilen = std::vector<std::string>;
@@ -127,6 +131,24 @@ TEST(PdfAusgabe, AufrufeEinesLaufs) {
     naechste.verwerfen();
     EXPECT_FALSE(pdf);
     EXPECT_EQ(log.neu(), (Zeilen{"DeletePDF"}));
+}
+
+// A font the library cannot find is an error before any text is placed: the page would show
+// nothing of it.
+TEST(PdfAusgabe, OhneSchriftKeinText) {
+    Protokoll log;
+    log.schriftergebnis(0);
+    std::unique_ptr<TPDF> pdf;
+    PdfAusgabe ausgabe(pdf, FAKE_PROTOKOLL);
+    try {
+        ausgabe.drucke(20, 5, "a", "Arial", 8);
+        FAIL() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(), "Keine verwendbare Schrift f\xC3\xBCr Arial gefunden.");
+    }
+    for (const std::string& z : log.neu()) {
+        EXPECT_EQ(z.rfind("WriteText", 0), std::string::npos) << z;
+    }
 }
 
 // A document the library did not write is an error, and the failed run's document is dropped

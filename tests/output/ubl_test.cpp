@@ -112,18 +112,65 @@ TEST(TolvekRenderUbl, NurFuerCiiUndNurMitUbl) {
     EXPECT_EQ(ubldateien(ordner), std::vector<std::string>{});
 }
 
-// A CII file that has the UBL's own name is never replaced by it.
-TEST(TolvekRenderUbl, NieUeberDieEingabe) {
-    const std::string ordner = scratchordner();
-    const std::string cii = ordner + "/Beleg-GS-2025-007.ubl.xml";
-    fs::copy_file(TOLVEK_CII_FIXTURES "/gutschrift.xml", cii);
-    const std::string vorher = lies(cii);
-    const Ergebnis e = tolvekrender({"--ubl", cii}, ordner);
-    EXPECT_EQ(e.status, 1);
-    EXPECT_EQ(e.fehler,
-              cii + ": Die UBL-Datei w\xC3\xBCrde die E-Rechnung selbst ersetzen: " + cii + "\n");
-    EXPECT_EQ(lies(cii), vorher);
-    EXPECT_EQ(ubldateien(ordner), std::vector<std::string>{"Beleg-GS-2025-007.ubl.xml"});
+// No output of a call takes the place of any of its inputs: a UBL that would is an error of
+// its file, a PDF takes the next numbered name. The input is left as it was.
+TEST(TolvekRenderUbl, NieUeberEineEingabe) {
+    const std::string gutschrift = lies(TOLVEK_CII_FIXTURES "/gutschrift.xml");
+    std::string andere = gutschrift;
+    andere.replace(andere.find("GS-2025-007"), 11, "GS-2025-008");
+    const std::string ubl = "Beleg-GS-2025-007.ubl.xml";
+    const std::string pdf = "Beleg-GS-2025-007.pdf";
+    const std::string ersetzen =
+        ": Die UBL-Datei w\xC3\xBCrde eine E-Rechnung dieses Aufrufs ersetzen: ";
+    struct Fall {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> eingaben;  // name, content
+        bool ubl;
+        std::vector<std::string> zeilen;  // standard output, names in the folder
+        std::string fehler;               // standard error after the folder
+        int status;
+    };
+    const std::vector<Fall> faelle = {
+        {"its own name", {{ubl, gutschrift}}, true, {pdf}, "/" + ubl + ersetzen, 1},
+        {"another input's name",
+         {{"a.xml", gutschrift}, {ubl, andere}},
+         true,
+         {pdf, "Beleg-GS-2025-008.pdf", "Beleg-GS-2025-008.ubl.xml"},
+         "/a.xml" + ersetzen,
+         1},
+        {"a PDF's name",
+         {{"a.xml", gutschrift}, {pdf, Rechnung::mitposten(1).xml()}},
+         false,
+         {"Beleg-GS-2025-007 (2).pdf", "Beleg-R-1.pdf"},
+         "",
+         0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string ordner = scratchordner();
+        std::vector<std::string> argumente;
+        if (f.ubl) {
+            argumente.push_back("--ubl");
+        }
+        for (const auto& [name, inhalt] : f.eingaben) {
+            argumente.push_back(schreibe(ordner, name, inhalt));
+        }
+        const Ergebnis e = tolvekrender(argumente, ordner);
+        EXPECT_EQ(e.status, f.status) << e.fehler;
+        std::vector<std::string> zeilen;
+        for (const std::string& z : f.zeilen) {
+            zeilen.push_back(ordner + "/" + z);
+        }
+        EXPECT_EQ(e.zeilen, zeilen);
+        if (f.fehler.empty()) {
+            EXPECT_EQ(e.fehler, "");
+        } else {
+            EXPECT_EQ(e.fehler.rfind(ordner + f.fehler, 0), 0u) << e.fehler;
+        }
+        for (const auto& [name, inhalt] : f.eingaben) {
+            EXPECT_TRUE(lies(ordner + "/" + name) == inhalt) << name;
+        }
+    }
 }
 
 TEST(TolvekRenderUbl, KeineERechnung) {

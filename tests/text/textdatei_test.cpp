@@ -220,10 +220,15 @@ TEST(EInOutError, CodesAndMessages) {
         {EPERM, 5, "Dateizugriff verweigert"},
         {EISDIR, 5, "Dateizugriff verweigert"},
         {ENOSPC, 101, "Zu wenig Speicherplatz"},
-        // Other errno values are their own code; EIO is 5 but no denied access.
+        // Other errno values are their own code, with what the system said where it says
+        // something a clerk can use; EIO is 5 but no denied access.
         {EIO, EIO, "E/A-Fehler 5"},
-        {ELOOP, ELOOP, "E/A-Fehler 40"},
-        {ETXTBSY, ETXTBSY, "E/A-Fehler 26"},
+        {EEXIST, EEXIST, "Datei existiert bereits"},
+        {ENXIO, ENXIO, "Keine reguläre Datei"},
+        {ELOOP, ELOOP, "Zu viele symbolische Verknüpfungen"},
+        {ETXTBSY, ETXTBSY, "Datei wird gerade verwendet"},
+        {EROFS, EROFS, "Das Dateisystem ist schreibgeschützt"},
+        {EPIPE, EPIPE, "E/A-Fehler 32"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.meldung);

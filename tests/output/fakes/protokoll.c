@@ -1,6 +1,7 @@
 /* A stand-in for dynapdf.dll that writes every call as one line into a log the test reads
  * through fakeProtokoll(). It keeps the document state the callers rely on (HaveOpenDoc is
- * true from CreateNewPDF to CloseFile); CloseFile answers with fakeCloseErgebnis. */
+ * true from CreateNewPDF to CloseFile); CloseFile answers with fakeCloseErgebnis, SetFont with
+ * fakeSchriftErgebnis (the font's number, as the library gives; 0 when it has no such font). */
 #include <stdio.h>
 #include <string.h>
 
@@ -12,6 +13,7 @@ static int instanz;
 static char protokoll[LOGGROESSE];
 static int offen;
 static int closeergebnis = 1;
+static int schriftergebnis = 1;
 
 const char* fakeProtokoll(void) {
     return protokoll;
@@ -21,6 +23,9 @@ void fakeLeeren(void) {
 }
 void fakeCloseErgebnis(int e) {
     closeergebnis = e;
+}
+void fakeSchriftErgebnis(int e) {
+    schriftergebnis = e;
 }
 
 static void zeile(const char* text) {
@@ -96,7 +101,7 @@ int32_t pdfSetFontW(dynapdf_instance* pdf, const char16_t* name, int32_t style, 
     utf8(name, n, sizeof n);
     snprintf(z, sizeof z, "SetFont %s %d %g %d %d", n, (int)style, size, (int)embed, (int)codepage);
     zeile(z);
-    return 0;
+    return schriftergebnis;
 }
 int32_t pdfWriteTextW(dynapdf_instance* pdf, double x, double y, const char16_t* text) {
     char t[1024];
