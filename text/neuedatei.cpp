@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 namespace tolvek {
 
@@ -59,13 +60,15 @@ bool Neuedatei::schreibe(const char* daten, std::size_t laenge) {
     return true;
 }
 
-bool Neuedatei::fertig(const std::string& ziel) {
+bool Neuedatei::aufplatte() {
     if (::fsync(fd_) != 0) {
         return false;
     }
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) {
+    return ::close(std::exchange(fd_, -1)) == 0;
+}
+
+bool Neuedatei::fertig(const std::string& ziel) {
+    if (!aufplatte()) {
         return false;
     }
     if (::rename(name_.c_str(), ziel.c_str()) != 0) {
@@ -76,12 +79,7 @@ bool Neuedatei::fertig(const std::string& ziel) {
 }
 
 bool Neuedatei::fertigneu(const std::string& ziel) {
-    if (::fsync(fd_) != 0) {
-        return false;
-    }
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) {
+    if (!aufplatte()) {
         return false;
     }
     // A second link under the final name fails on any file of that name, where a rename would

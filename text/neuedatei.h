@@ -38,6 +38,9 @@ class Neuedatei {
     bool fertigneu(const std::string& ziel);
 
   private:
+    // Flushes to the disk and closes; a failing close can report a late write error (NFS).
+    bool aufplatte();
+
     std::string name_;
     int fd_ = -1;
     bool angelegt_ = false;

@@ -16,21 +16,23 @@ namespace tolvek::test {
 
 std::vector<Zwilling> ciikorpus() {
     std::vector<Zwilling> alle;
-    std::istringstream manifest(lies(std::string(TOLVEK_CII_CORPUS) + "/MANIFEST.tsv"));
-    std::string zeile;
-    std::getline(manifest, zeile);  // the column heads
-    while (std::getline(manifest, zeile)) {
-        std::vector<std::string> spalten;
-        std::istringstream felder(zeile);
-        for (std::string s; std::getline(felder, s, '\t');) {
-            spalten.push_back(s);
-        }
+    for (const std::vector<std::string>& spalten :
+         manifestzeilen(std::string(TOLVEK_CII_CORPUS) + "/MANIFEST.tsv")) {
         if (spalten.size() < 6) {
             continue;
         }
         alle.push_back({spalten[0], spalten[5] == "-" ? std::string() : spalten[5]});
     }
     return alle;
+}
+
+std::vector<std::string> ciiquellen() {
+    std::vector<std::string> quellen;
+    for (const Zwilling& z : ciikorpus()) {
+        quellen.push_back(std::string(TOLVEK_CII_CORPUS) + "/" + z.cii);
+    }
+    quellen.push_back(std::string(TOLVEK_CII_FIXTURES) + "/gutschrift.xml");
+    return quellen;
 }
 
 std::string ublwert(const std::string& ubl, const std::string& pfad) {

@@ -16,6 +16,8 @@ struct Zwilling {
     std::string ubl;
 };
 std::vector<Zwilling> ciikorpus();
+// Every CII sample of the corpus and the credit note of the fixtures, as paths.
+std::vector<std::string> ciiquellen();
 
 // The text of the first element at a path of a UBL document ("cac:Item/cbc:Name", below the
 // root), or "(fehlt)" when there is none; "@name" at the end reads an attribute.

@@ -18,12 +18,7 @@ TEST(Schema, JedesUmgewandelteDokumentIstGueltig) {
     const std::string ordner = scratchordner();
     std::vector<std::string> rechnungen;
     std::vector<std::string> gutschriften;
-    std::vector<std::string> quellen;
-    for (const Zwilling& z : ciikorpus()) {
-        quellen.push_back(std::string(TOLVEK_CII_CORPUS) + "/" + z.cii);
-    }
-    quellen.push_back(std::string(TOLVEK_CII_FIXTURES) + "/gutschrift.xml");
-    for (const std::string& quelle : quellen) {
+    for (const std::string& quelle : ciiquellen()) {
         SCOPED_TRACE(quelle);
         const std::string ubl = cii::ciizuubl(lies(quelle));
         const bool gutschrift = ubl.find("\r\n<CreditNote ") != std::string::npos;

@@ -89,12 +89,7 @@ std::string alszugferd1(std::string xml) {
 // Each CII sample and the credit note, written as 1.0, converts to the very UBL its CII form
 // does: the same parts read the same values through the paths of 1.0.
 TEST(Zugferd1, JederCiiZwillingGleich) {
-    std::vector<std::string> quellen;
-    for (const Zwilling& z : ciikorpus()) {
-        quellen.push_back(std::string(TOLVEK_CII_CORPUS) + "/" + z.cii);
-    }
-    quellen.push_back(std::string(TOLVEK_CII_FIXTURES) + "/gutschrift.xml");
-    for (const std::string& quelle : quellen) {
+    for (const std::string& quelle : ciiquellen()) {
         SCOPED_TRACE(quelle);
         const std::string cii = ohneqdt(lies(quelle));
         const std::string alt = alszugferd1(cii);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -37,6 +38,21 @@ std::string schreibe(const std::string& ordner, const std::string& name,
         throw std::runtime_error("cannot write " + pfad);
     }
     return pfad;
+}
+
+std::vector<std::vector<std::string>> manifestzeilen(const std::string& pfad) {
+    std::vector<std::vector<std::string>> zeilen;
+    std::istringstream manifest(lies(pfad));
+    std::string zeile;
+    std::getline(manifest, zeile);  // the column heads
+    while (std::getline(manifest, zeile)) {
+        std::vector<std::string>& spalten = zeilen.emplace_back();
+        std::istringstream felder(zeile);
+        for (std::string s; std::getline(felder, s, '\t');) {
+            spalten.push_back(s);
+        }
+    }
+    return zeilen;
 }
 
 std::vector<std::string> xmldateien(const std::string& ordner) {

@@ -21,6 +21,10 @@ std::string schreibe(const std::string& ordner, const std::string& name, const s
 
 // The .xml files of a folder, sorted by name; empty when the folder is not there.
 std::vector<std::string> xmldateien(const std::string& ordner);
+// The rows of a corpus manifest (tab-separated, the first line the column heads), each as its
+// fields.
+std::vector<std::vector<std::string>> manifestzeilen(const std::string& pfad);
+
 // The files of a folder with that ending (".pdf"), sorted by name.
 std::vector<std::string> dateienmit(const std::string& ordner, const std::string& endung);
 
