@@ -85,12 +85,16 @@ Beleg lesebeleg(std::string_view text) {
     }
     lesen::positionenlesen(lauf);
     if (beleg.gutschrift) {
-        // A CreditNote has no DueDate; its payment means carry the date.
+        // A CreditNote has no DueDate; its payment means carry the date, or else its payment
+        // terms, where the letter finds it too.
         for (const Zahlungsweg& z : beleg.zahlungswege) {
             if (z.faellig) {
                 beleg.faellig = z.faellig;
                 break;
             }
+        }
+        if (!beleg.faellig) {
+            beleg.faellig = lauf.bedingungsfaellig;
         }
     }
     return beleg;

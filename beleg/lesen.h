@@ -56,6 +56,9 @@ struct Lauf {
     bool verkaeufer = false;
     bool kaeufer = false;
     bool summen = false;
+    // A CreditNote's due date as the payment terms give it (where the CII conversion writes
+    // it), for a credit note whose payment means give none.
+    Feld bedingungsfaellig;
     // The lines, gathered in the walk and read after it into a list of their number: moving
     // the lines read so far at every growth would cost more than reading them.
     std::vector<pugi::xml_node> zeilen;

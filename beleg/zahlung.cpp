@@ -90,6 +90,11 @@ bool zahlung(Lauf& l, pugi::xml_node k) {
         for (const pugi::xml_node n : k.children("cbc:Note")) {
             l.beleg.zahlungsbedingungen.push_back(text(n));
         }
+        if (!l.bedingungsfaellig) {
+            if (const pugi::xml_node f = k.child("cbc:PaymentDueDate")) {
+                l.bedingungsfaellig = text(f);
+            }
+        }
     } else {
         return false;
     }

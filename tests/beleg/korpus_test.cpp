@@ -116,5 +116,13 @@ TEST(Korpus, JedeCiiRechnungLiestSichNachDerUmwandlung) {
     }
 }
 
+// A CII credit note's due date comes over in the payment terms, where the conversion puts it
+// and where the letter finds it too.
+TEST(Korpus, GutschriftAusCiiHatIhreFaelligkeit) {
+    const Beleg b = lesebeleg(cii::ciizuubl(test::lies(test::fixture("cii/gutschrift.xml"))));
+    EXPECT_TRUE(b.gutschrift);
+    EXPECT_EQ(b.faellig, "2025-03-24");
+}
+
 }  // namespace
 }  // namespace tolvek
