@@ -8,9 +8,9 @@ cd "$(dirname "$0")"
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DTOLVEK_BENCH=OFF >/dev/null
-# tolvek-render brings its printing half, tolvek-render-drucker, along; tolvek-pdf.so is the
-# module both programs load for a PDF.
-cmake --build build/release -j "$(nproc)" --target tolvek tolvek-render dynapdf tolvek-pdf
+# tolvek-render brings its printing half, tolvek-render-drucker, along; tolvek-pdf.so and
+# tolvek-pdfsicht.so are the modules both programs load for a PDF.
+cmake --build build/release -j "$(nproc)" --target tolvek tolvek-render dynapdf tolvek-pdf tolvek-pdfsicht
 
 bin=build/release/bin
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then

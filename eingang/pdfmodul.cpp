@@ -15,48 +15,64 @@ namespace tolvek {
 namespace {
 
 // Beside the program itself, never in the current folder; a bare name as a last resort, which
-// the program's RUNPATH of $ORIGIN also finds beside it.
-const Pdfmodul* lade(std::string& fehler) {
+// the program's RUNPATH of $ORIGIN also finds beside it. Symbols are bound as they are called:
+// most of the libraries a module brings are never called.
+void* lade(const char* name, const char* symbol, std::string& fehler) {
     void* modul = nullptr;
     std::error_code lesefehler;
     const auto programm = std::filesystem::read_symlink("/proc/self/exe", lesefehler);
     if (!lesefehler) {
-        modul = dlopen((programm.parent_path() / kPdfmodulname).c_str(), RTLD_NOW | RTLD_LOCAL);
+        modul = dlopen((programm.parent_path() / name).c_str(), RTLD_LAZY | RTLD_LOCAL);
     }
     if (modul == nullptr) {
-        modul = dlopen(kPdfmodulname, RTLD_NOW | RTLD_LOCAL);
+        modul = dlopen(name, RTLD_LAZY | RTLD_LOCAL);
     }
     if (modul == nullptr) {
         const char* grund = dlerror();
-        fehler = grund != nullptr ? grund : kPdfmodulname;
+        fehler = grund != nullptr ? grund : name;
         return nullptr;
     }
-    using Abfrage = const Pdfmodul* (*)();
-    const auto abfrage = reinterpret_cast<Abfrage>(dlsym(modul, kPdfmodulsymbol));
+    void* abfrage = dlsym(modul, symbol);
     if (abfrage == nullptr) {
-        fehler = std::string(kPdfmodulname) + " ist unvollst\xC3\xA4ndig";
-        return nullptr;
+        fehler = std::string(name) + " ist unvollst\xC3\xA4ndig";
     }
-    return abfrage();
+    return abfrage;
 }
 
-// Loaded once per process, also when runs side by side ask at once.
-const Pdfmodul& modul() {
-    static std::once_flag einmal;
-    static const Pdfmodul* geladen = nullptr;
-    static std::string fehler;
-    std::call_once(einmal, [] { geladen = lade(fehler); });
-    if (geladen == nullptr) {
-        throw Exception("Die PDF-Unterst\xC3\xBCtzung fehlt: " + fehler);
+// A module loaded once per process, also when runs side by side ask at once.
+template <class Tabelle>
+class Modul {
+  public:
+    Modul(const char* name, const char* symbol) : name_(name), symbol_(symbol) {}
+
+    const Tabelle& operator()() {
+        std::call_once(einmal_, [this] {
+            if (void* abfrage = lade(name_, symbol_, fehler_)) {
+                geladen_ = reinterpret_cast<const Tabelle* (*)()>(abfrage)();
+            }
+        });
+        if (geladen_ == nullptr) {
+            throw Exception("Die PDF-Unterst\xC3\xBCtzung fehlt: " + fehler_);
+        }
+        return *geladen_;
     }
-    return *geladen;
-}
+
+  private:
+    const char* name_;
+    const char* symbol_;
+    std::once_flag einmal_;
+    const Tabelle* geladen_ = nullptr;
+    std::string fehler_;
+};
+
+Modul<Pdfeinbettung> einbettung(kPdfeinbettungname, kPdfeinbettungsymbol);
+Modul<Pdfsicht> sicht(kPdfsichtname, kPdfsichtsymbol);
 
 }  // namespace
 
 EingebetteteRechnung pdfeinbettung(std::string_view pdf, std::size_t grenze) {
     EingebetteteRechnung aus;
-    const std::string fehler = modul().eingebettet(pdf, grenze, aus);
+    const std::string fehler = einbettung().eingebettet(pdf, grenze, aus);
     if (!fehler.empty()) {
         throw Exception(fehler);
     }
@@ -65,7 +81,7 @@ EingebetteteRechnung pdfeinbettung(std::string_view pdf, std::size_t grenze) {
 
 std::optional<std::string> pdfseitentext(std::string_view pdf) {
     std::optional<std::string> aus;
-    const std::string fehler = modul().seitentext(pdf, aus);
+    const std::string fehler = sicht().seitentext(pdf, aus);
     if (!fehler.empty()) {
         throw Exception(fehler);
     }
@@ -74,7 +90,7 @@ std::optional<std::string> pdfseitentext(std::string_view pdf) {
 
 Befunde pdfsichtvergleich(const std::optional<std::string>& seitentext, const Beleg& beleg) {
     Befunde aus;
-    const std::string fehler = modul().sichtvergleich(seitentext, beleg, aus);
+    const std::string fehler = sicht().sichtvergleich(seitentext, beleg, aus);
     if (!fehler.empty()) {
         throw Exception(fehler);
     }

@@ -1,9 +1,8 @@
-// The module's one export: the table of its functions, each keeping its exceptions inside.
+// The export of tolvek-pdf.so: the embedded e-invoice, its exceptions kept inside.
 #include "pdf/modul.h"
 
 #include <exception>
 
-#include "pdf/sichtvergleich.h"
 #include "text/fehler.h"
 
 namespace tolvek {
@@ -19,31 +18,13 @@ std::string eingebettet(std::string_view pdf, std::size_t grenze, EingebetteteRe
     }
 }
 
-std::string text(std::string_view pdf, std::optional<std::string>& aus) {
-    try {
-        aus = seitentext(pdf);
-        return {};
-    } catch (const std::exception& e) {
-        return fehlermeldung(e);
-    }
-}
-
-std::string vergleiche(const std::optional<std::string>& seitentext, const Beleg& beleg,
-                       Befunde& aus) {
-    try {
-        aus = seitenvergleich(seitentext, beleg);
-        return {};
-    } catch (const std::exception& e) {
-        return fehlermeldung(e);
-    }
-}
-
-constexpr Pdfmodul kModul{eingebettet, text, vergleiche};
+constexpr Pdfeinbettung kEinbettung{eingebettet};
 
 }  // namespace
 
 }  // namespace tolvek
 
-extern "C" __attribute__((visibility("default"))) const tolvek::Pdfmodul* tolvek_pdfmodul() {
-    return &tolvek::kModul;
+extern "C" __attribute__((visibility("default"))) const tolvek::Pdfeinbettung*
+tolvek_pdfeinbettung() {
+    return &tolvek::kEinbettung;
 }

@@ -1,11 +1,13 @@
 #pragma once
-// The PDF reading as a module of its own (tolvek-pdf.so), which the programs load only when a
-// PDF comes in: qpdf and poppler with their thirty-odd libraries would otherwise be loaded and
-// relocated at every start, costing more than the whole page of an XML e-invoice.
+// The PDF reading as two modules of their own, which the programs load only when a PDF comes
+// in: qpdf, poppler and the thirty-odd libraries they bring would otherwise be loaded and
+// relocated at every start, costing more than the whole page of an XML e-invoice. The embedded
+// e-invoice (qpdf) is needed before the letter; the visible pages' text (poppler) is read beside
+// it, so its module is loaded there too, off the letter's way.
 //
-// Both sides are built from this source tree with the same compiler, so the table holds C++
-// functions; no exception crosses it: each call answers with the German message of what went
-// wrong, or nothing.
+// Both sides are built from this source tree with the same compiler, so the tables hold C++
+// functions; no exception crosses them: each call answers with the German message of what
+// went wrong, or nothing.
 
 #include <cstddef>
 #include <optional>
@@ -18,19 +20,25 @@
 
 namespace tolvek {
 
-struct Pdfmodul {
+// tolvek-pdf.so: the embedded e-invoice.
+struct Pdfeinbettung {
     // eingebetteterechnung into aus.
     std::string (*eingebettet)(std::string_view pdf, std::size_t grenze, EingebetteteRechnung& aus);
+};
+inline constexpr const char* kPdfeinbettungname = "tolvek-pdf.so";
+// Its one export: const Pdfeinbettung* tolvek_pdfeinbettung().
+inline constexpr const char* kPdfeinbettungsymbol = "tolvek_pdfeinbettung";
+
+// tolvek-pdfsicht.so: the visible pages.
+struct Pdfsicht {
     // seitentext into aus.
     std::string (*seitentext)(std::string_view pdf, std::optional<std::string>& aus);
-    // sichtvergleich of a seitentext into aus.
+    // seitenvergleich of a seitentext into aus.
     std::string (*sichtvergleich)(const std::optional<std::string>& seitentext, const Beleg& beleg,
                                   Befunde& aus);
 };
-
-// The module's file name, beside the programs.
-inline constexpr const char* kPdfmodulname = "tolvek-pdf.so";
-// The one symbol the module exports: const Pdfmodul* tolvek_pdfmodul().
-inline constexpr const char* kPdfmodulsymbol = "tolvek_pdfmodul";
+inline constexpr const char* kPdfsichtname = "tolvek-pdfsicht.so";
+// Its one export: const Pdfsicht* tolvek_pdfsicht().
+inline constexpr const char* kPdfsichtsymbol = "tolvek_pdfsicht";
 
 }  // namespace tolvek

@@ -8,6 +8,7 @@
 #include <poppler-global.h>
 #include <poppler-page.h>
 
+#include "pdf/ohnefarbprofile.h"
 #include "pdf/textvergleich.h"
 
 namespace tolvek {
@@ -20,6 +21,10 @@ void still(const std::string&, void*) {}
 }  // namespace
 
 std::optional<std::string> seitentext(std::string_view pdf) {
+    const std::optional<std::string> ohneprofile = ohnefarbprofile(pdf);
+    if (ohneprofile) {
+        pdf = *ohneprofile;
+    }
     poppler::set_debug_error_function(still, nullptr);
     std::unique_ptr<poppler::document> dokument;
     if (pdf.size() <= static_cast<std::size_t>(INT_MAX)) {
