@@ -33,12 +33,37 @@ constexpr std::array<int, 256> kWert = tabelle();
 }  // namespace
 
 std::optional<std::string> ausbase64(std::string_view text) {
-    std::string bytes;
-    bytes.reserve(text.size() / 4 * 3);
+    // Written by place, not appended: an embedded file is often megabytes of base64, and an
+    // append per byte cost more than the decoding itself.
+    std::string bytes(text.size() / 4 * 3, '\0');
+    char* aus = bytes.data();
+    std::size_t m = 0;
     std::array<int, 4> gruppe{};
     std::size_t n = 0;         // characters of the current group of four
     std::size_t fuellung = 0;  // "=" seen; nothing but more "=" and white space may follow
-    for (const char c : text) {
+    const std::size_t laenge = text.size();
+    for (std::size_t i = 0; i < laenge; ++i) {
+        // Whole groups of four letters of the alphabet, the most of any base64, at once.
+        while (n == 0 && fuellung == 0 && i + 4 <= laenge) {
+            const int a = kWert[static_cast<unsigned char>(text[i])];
+            const int b = kWert[static_cast<unsigned char>(text[i + 1])];
+            const int c = kWert[static_cast<unsigned char>(text[i + 2])];
+            const int d = kWert[static_cast<unsigned char>(text[i + 3])];
+            if (((a | b | c | d) & ~63) != 0) {
+                break;
+            }
+            const uint32_t bits = (static_cast<uint32_t>(a) << 18) |
+                                  (static_cast<uint32_t>(b) << 12) |
+                                  (static_cast<uint32_t>(c) << 6) | static_cast<uint32_t>(d);
+            aus[m++] = static_cast<char>((bits >> 16) & 0xFF);
+            aus[m++] = static_cast<char>((bits >> 8) & 0xFF);
+            aus[m++] = static_cast<char>(bits & 0xFF);
+            i += 4;
+        }
+        if (i >= laenge) {
+            break;
+        }
+        const char c = text[i];
         const int w = kWert[static_cast<unsigned char>(c)];
         if (w == kLeer) {
             continue;
@@ -63,10 +88,10 @@ std::optional<std::string> ausbase64(std::string_view text) {
         const uint32_t bits =
             (static_cast<uint32_t>(gruppe[0]) << 18) | (static_cast<uint32_t>(gruppe[1]) << 12) |
             (static_cast<uint32_t>(gruppe[2] & 63) << 6) | static_cast<uint32_t>(gruppe[3] & 63);
-        bytes += static_cast<char>((bits >> 16) & 0xFF);
+        aus[m++] = static_cast<char>((bits >> 16) & 0xFF);
         if (fuellung == 0) {
-            bytes += static_cast<char>((bits >> 8) & 0xFF);
-            bytes += static_cast<char>(bits & 0xFF);
+            aus[m++] = static_cast<char>((bits >> 8) & 0xFF);
+            aus[m++] = static_cast<char>(bits & 0xFF);
             continue;
         }
         // "x=" closes on one byte more, "==" on none; "=x" is no padding. The bits behind the
@@ -75,7 +100,7 @@ std::optional<std::string> ausbase64(std::string_view text) {
             if ((bits & 0xFF) != 0) {
                 return std::nullopt;
             }
-            bytes += static_cast<char>((bits >> 8) & 0xFF);
+            aus[m++] = static_cast<char>((bits >> 8) & 0xFF);
         } else if (fuellung == 2 && gruppe[2] == kFuellung) {
             if ((bits & 0xFFFF) != 0) {
                 return std::nullopt;
@@ -88,6 +113,7 @@ std::optional<std::string> ausbase64(std::string_view text) {
     if (n != 0) {
         return std::nullopt;
     }
+    bytes.resize(m);
     return bytes;
 }
 

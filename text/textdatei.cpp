@@ -177,10 +177,15 @@ Text liesdatei(const Text& name) {
 void Speicherzeilen::readline(Text& ziel) {
     const char* b = bytes_.data();
     const std::size_t n = bytes_.size();
-    std::size_t p = pos_;
-    while (p < n && b[p] != CR && b[p] != LF && b[p] != CTRLZ) {
-        ++p;
+    // The line ends at the first CR, LF or Ctrl-Z: the LF searched first, then the others only
+    // before it, each by the library's fast search rather than byte by byte.
+    std::size_t bis = n - pos_;
+    for (const char ende : {LF, CR, CTRLZ}) {
+        if (const void* f = std::memchr(b + pos_, ende, bis)) {
+            bis = static_cast<std::size_t>(static_cast<const char*>(f) - (b + pos_));
+        }
     }
+    const std::size_t p = pos_ + bis;
     ziel.append(b + pos_, p - pos_);
     pos_ = p;
     if (p == n || b[p] == CTRLZ) {
