@@ -97,8 +97,13 @@ Renderergebnis lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgab
     if (!eingang.pdf.empty()) {
         seitentext = nebenher([&pdf = eingang.pdf] { return pdfseitentext(pdf); });
     }
-    Renderergebnis ergebnis;
-    lesebeleg(ergebnis, eingang.ubl);
+    // The business terms and their check need nothing of the letter, nor it of them: they are
+    // read beside it, so the clerk waits no longer for an invoice than the letter takes.
+    std::future<Renderergebnis> geschaeftsdaten = nebenher([&ubl = eingang.ubl] {
+        Renderergebnis e;
+        lesebeleg(e, ubl);
+        return e;
+    });
 
     Renderzustand z(felder, ausgabe, langtext, eingang.ubl);
     z.gutschrift = eingang.art == Belegart::gutschrift;
@@ -109,6 +114,15 @@ Renderergebnis lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgab
     positionen(z);
     summen(z);
 
+    // The invoice number as read names the file, made safe for a file name; the file always
+    // lands beside the e-invoice.
+    const bool ublfolgt = umwandlung != nullptr && eingang.umgewandelt;
+    Text vergeben;
+    const Text pdf = schliesseab(ausgabe, belegpfad(pfad, belegname(z.rechnungsnr)), vergabe, pfad,
+                                 ublfolgt, vergeben);
+
+    Renderergebnis ergebnis = geschaeftsdaten.get();
+    ergebnis.pdf = pdf;
     if (seitentext.valid()) {
         const std::optional<std::string> text = seitentext.get();
         if (ergebnis.beleg) {
@@ -116,13 +130,6 @@ Renderergebnis lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgab
             ergebnis.befunde.insert(ergebnis.befunde.end(), sicht.begin(), sicht.end());
         }
     }
-
-    // The invoice number as read names the file, made safe for a file name; the file always
-    // lands beside the e-invoice.
-    const bool ublfolgt = umwandlung != nullptr && eingang.umgewandelt;
-    Text vergeben;
-    ergebnis.pdf = schliesseab(ausgabe, belegpfad(pfad, belegname(z.rechnungsnr)), vergabe, pfad,
-                               ublfolgt, vergeben);
     felder.dateiname = pfad;
     if (!ergebnis.pdf.empty()) {
         felder.dateiname = std::filesystem::path(ergebnis.pdf).filename().native();
