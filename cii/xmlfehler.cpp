@@ -46,9 +46,11 @@ std::string unbekanntekodierung(std::string_view bytes) {
     if (bytes.substr(anfang, 5) != "<?xml") {
         return {};
     }
-    const std::string_view deklaration = bytes.substr(
-        anfang,
-        bytes.find("?>", anfang) == std::string_view::npos ? 0 : bytes.find("?>", anfang) - anfang);
+    const std::size_t zu = bytes.find("?>", anfang);
+    if (zu == std::string_view::npos) {
+        return {};
+    }
+    const std::string_view deklaration = bytes.substr(anfang, zu - anfang);
     std::size_t p = deklaration.find("encoding");
     if (p == std::string_view::npos) {
         return {};

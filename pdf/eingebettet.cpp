@@ -9,11 +9,11 @@
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>
-#include <qpdf/QPDFLogger.hh>
 #include <qpdf/QPDFObjGen.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 
 #include "pdf/begrenzer.h"
+#include "pdf/stillerleser.h"
 #include "pdf/wurzel.h"
 #include "text/fehler.h"
 
@@ -227,14 +227,7 @@ EingebetteteRechnung suche(QPDF& pdf, std::size_t grenze) {
 EingebetteteRechnung eingebetteterechnung(std::string_view pdf, std::size_t grenze) {
     try {
         QPDF q;
-        // qpdf reports what it repairs; a clerk is told only whether the invoice was found.
-        std::shared_ptr<QPDFLogger> protokoll = QPDFLogger::create();
-        protokoll->setInfo(protokoll->discard());
-        protokoll->setWarn(protokoll->discard());
-        protokoll->setError(protokoll->discard());
-        q.setLogger(protokoll);
-        q.setSuppressWarnings(true);
-        q.processMemoryFile("PDF", pdf.data(), pdf.size());
+        oeffnestill(q, pdf);
         return suche(q, grenze);
     } catch (const Exception&) {
         throw;

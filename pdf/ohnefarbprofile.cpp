@@ -5,9 +5,10 @@
 
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
-#include <qpdf/QPDFLogger.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFWriter.hh>
+
+#include "pdf/stillerleser.h"
 
 namespace tolvek {
 
@@ -38,13 +39,7 @@ bool ersetzeprofil(QPDFObjectHandle& farbraum) {
 std::optional<std::string> ohnefarbprofile(std::string_view pdf) {
     try {
         QPDF q;
-        std::shared_ptr<QPDFLogger> protokoll = QPDFLogger::create();
-        protokoll->setInfo(protokoll->discard());
-        protokoll->setWarn(protokoll->discard());
-        protokoll->setError(protokoll->discard());
-        q.setLogger(protokoll);
-        q.setSuppressWarnings(true);
-        q.processMemoryFile("PDF", pdf.data(), pdf.size());
+        oeffnestill(q, pdf);
         q.getRoot().removeKey("/OutputIntents");
         // Every object once: colour spaces stand in resources, in other colour spaces and
         // in images, directly or by reference.
