@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer) and runs them one after the other, SECONDS each (default 60),
 # at the lowest priority. Each run starts from the harness's seeds (the fixtures and the
 # corpus, listed in bin/fuzz_<name>.seeds) plus what earlier runs found, kept in
-# build/fuzz/corpus/<name>. Inputs are at most 16 KB, or what the harness's MAXLEN in
+# build/fuzz/corpus/<name>. Inputs are at most 1 MB, or what the harness's MAXLEN in
 # fuzz/CMakeLists.txt allows (bin/fuzz_<name>.maxlen). Findings (crash-*, leak-*, timeout-*,
 # oom-*) land in build/fuzz/findings/<name>; each one belongs in tests/fixtures/fuzz with its fix.
 #
@@ -37,7 +37,7 @@ for ziel in "${ziele[@]}"; do
     while IFS= read -r s; do
         [[ -n "$s" && -e "$s" ]] && saat+=("$s")
     done <"$dir/bin/$ziel.seeds"
-    laenge=16384
+    laenge=1048576
     if [[ -f "$dir/bin/$ziel.maxlen" ]]; then
         laenge=$(<"$dir/bin/$ziel.maxlen")
     fi
