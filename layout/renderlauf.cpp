@@ -114,15 +114,8 @@ Renderergebnis lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgab
     positionen(z);
     summen(z);
 
-    // The invoice number as read names the file, made safe for a file name; the file always
-    // lands beside the e-invoice.
-    const bool ublfolgt = umwandlung != nullptr && eingang.umgewandelt;
-    Text vergeben;
-    const Text pdf = schliesseab(ausgabe, belegpfad(pfad, belegname(z.rechnungsnr)), vergabe, pfad,
-                                 ublfolgt, vergeben);
-
+    // What follows the letter in the same document needs the business terms and every finding.
     Renderergebnis ergebnis = geschaeftsdaten.get();
-    ergebnis.pdf = pdf;
     if (seitentext.valid()) {
         const std::optional<std::string> text = seitentext.get();
         if (ergebnis.beleg) {
@@ -130,6 +123,15 @@ Renderergebnis lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgab
             ergebnis.befunde.insert(ergebnis.befunde.end(), sicht.begin(), sicht.end());
         }
     }
+
+    // The invoice number as read names the file, made safe for a file name; the file always
+    // lands beside the e-invoice.
+    const bool ublfolgt = umwandlung != nullptr && eingang.umgewandelt;
+    Text vergeben;
+    const Text pdf = schliesseab(ausgabe, belegpfad(pfad, belegname(z.rechnungsnr)), vergabe, pfad,
+                                 ublfolgt, vergeben);
+
+    ergebnis.pdf = pdf;
     felder.dateiname = pfad;
     if (!ergebnis.pdf.empty()) {
         felder.dateiname = std::filesystem::path(ergebnis.pdf).filename().native();
