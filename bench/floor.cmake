@@ -1,7 +1,7 @@
-# The floor of the whole-process timings (bench/run.sh): one page through cairo and fontconfig
+# The floor of the whole-process timings (bench/run.sh): one page through cairo and FreeType
 # alone, and the program that times whole processes against it.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(FLOOR_CAIRO REQUIRED IMPORTED_TARGET cairo cairo-pdf cairo-ft fontconfig)
+pkg_check_modules(FLOOR_CAIRO REQUIRED IMPORTED_TARGET cairo cairo-pdf cairo-ft freetype2)
 add_executable(floor ${CMAKE_CURRENT_LIST_DIR}/floor.c)
 target_link_libraries(floor PRIVATE PkgConfig::FLOOR_CAIRO)
 add_executable(messen ${CMAKE_CURRENT_LIST_DIR}/messen.c)

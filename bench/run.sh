@@ -49,15 +49,20 @@ echo
 echo "| input | wall | peak memory | against |"
 echo "|---|---:|---:|---|"
 
-# One invoice: the largest public sample, paired with the floor.
+# One invoice paired with the floor: a typical small sample and the largest one. The floor
+# opens the font file fontconfig names for the letter's font, found here once.
+schriftdatei=$(fc-match -f '%{file}' Arial)
 # shellcheck disable=SC2012
-eine=$(ls -S "$korpus"/*.xml | head -n 1)
-mkdir -p "$arbeit/eine"
-cp "$eine" "$arbeit/eine/rechnung.xml"
-# shellcheck disable=SC2046
-set -- $("$messen" 15 "$render" "$arbeit/eine/rechnung.xml" -- "$bin/floor" "$arbeit/eine/floor.pdf")
-printf '| one invoice (%s) | %.3f s | %.1f MiB | floor %.3f s, %.1f MiB: ratio %s |\n' \
-    "$(basename "$eine")" "$1" "$2" "$3" "$4" "$5"
+for eine in "$korpus/01.01a-INVOICE_ubl.xml" "$(ls -S "$korpus"/*.xml | head -n 1)"; do
+    mkdir -p "$arbeit/eine"
+    cp "$eine" "$arbeit/eine/rechnung.xml"
+    # shellcheck disable=SC2046
+    set -- $("$messen" 15 "$render" "$arbeit/eine/rechnung.xml" -- \
+        "$bin/floor" "$schriftdatei" "$arbeit/eine/floor.pdf")
+    printf '| one invoice (%s, %s kB) | %.3f s | %.1f MiB | floor %.3f s, %.1f MiB: ratio %s |\n' \
+        "$(basename "$eine")" "$(($(wc -c <"$eine") / 1024))" "$1" "$2" "$3" "$4" "$5"
+    rm -rf "$arbeit/eine"
+done
 
 # A hybrid PDF against the XML it carries, rendered alone.
 hybrid=$quelle/tests/corpus/pdf/zugferd-corpus/v2-correct-MustangGnuaccountingBeispielRE-20201121_508.pdf
