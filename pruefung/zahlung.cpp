@@ -1,5 +1,6 @@
 // Whether the invoice can be paid as it says: a credit transfer needs an account to transfer
 // to, and a mistyped IBAN sends the money nowhere or to someone else.
+#include "pruefung/iban.h"
 #include "pruefung/regeln.h"
 
 namespace tolvek::pruefung {
@@ -13,39 +14,6 @@ std::string zahlungsart(std::string_view c) {
                                       : "\xC3\x9C"
                                         "berweisung";
     return art + " (Code " + std::string(c) + ")";
-}
-
-enum class Iban { gueltig, form, pruefziffern };
-
-// ISO 13616: two letters of the country, two check digits, up to 30 letters and digits; moved
-// to the back with its letters as numbers (A = 10 ... Z = 35), it leaves 1 modulo 97. The
-// electronic form has no blanks; the printed one groups by four, so blanks are passed over.
-Iban ibanpruefung(std::string_view iban) {
-    std::string s;
-    for (const char c : iban) {
-        if (c == ' ') {
-            continue;
-        }
-        s += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    }
-    const auto buchstabe = [](char c) { return c >= 'A' && c <= 'Z'; };
-    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
-    if (s.size() < 5 || s.size() > 34 || !buchstabe(s[0]) || !buchstabe(s[1]) || !ziffer(s[2]) ||
-        !ziffer(s[3])) {
-        return Iban::form;
-    }
-    int rest = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const char c = s[(i + 4) % s.size()];
-        if (ziffer(c)) {
-            rest = (rest * 10 + (c - '0')) % 97;
-        } else if (buchstabe(c)) {
-            rest = (rest * 100 + (c - 'A' + 10)) % 97;
-        } else {
-            return Iban::form;
-        }
-    }
-    return rest == 1 ? Iban::gueltig : Iban::pruefziffern;
 }
 
 }  // namespace

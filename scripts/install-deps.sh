@@ -10,6 +10,8 @@ packages=(
     qt6-base-dev
     libcairo2-dev libfontconfig-dev fonts-liberation
     libpugixml-dev
+    # The payment code on the supplementary sheet.
+    libqrencode-dev
     # Hybrid PDFs: the embedded e-invoice is read with qpdf, the visible pages with poppler.
     libqpdf-dev libpoppler-cpp-dev
     # Qt's own German texts for the standard dialogs and buttons.
@@ -22,6 +24,8 @@ if [[ "${1:-tests}" != programme ]]; then
         poppler-utils libpoppler-cpp-dev
         libxml2-utils
         clang-format
+        # The payment code read back from a rendered page; -Sbinary hands over its bytes as they are.
+        zbar-tools
         locales
         # The printing tests run their own CUPS daemon with a queue that prints into a file,
         # through the generic PDF printer model; lpstat and lpadmin set it up and watch it.

@@ -1,0 +1,117 @@
+#include "zahlcode/girocode.h"
+
+#include <string_view>
+
+#include "pruefung/iban.h"
+
+namespace tolvek {
+
+namespace {
+
+std::string_view ohneleerraum(const Feld& f) {
+    if (!f) {
+        return {};
+    }
+    std::string_view s = *f;
+    const auto leer = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!s.empty() && leer(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && leer(s.back())) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+// One line of the code: a line break or other control character inside a value would shift
+// every line after it, so each becomes a blank; at most so many characters, never cutting one.
+std::string zeile(std::string_view text, std::size_t zeichen) {
+    std::string s;
+    std::size_t gezaehlt = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const bool folgebyte = (c & 0xC0) == 0x80;
+        if (!folgebyte && gezaehlt++ == zeichen) {
+            break;
+        }
+        s += c < 0x20 || c == 0x7F ? ' ' : text[i];
+    }
+    return s;
+}
+
+// A BIC has 8 or 11 letters and digits; anything else is left out rather than cut, since
+// version 002 of the code needs no BIC inside the euro area and a wrong one stops the transfer.
+std::string bic(std::string_view text) {
+    const std::string s = pruefung::ibanohneleer(text);
+    if (s.size() != 8 && s.size() != 11) {
+        return {};
+    }
+    for (const char c : s) {
+        if (!(c >= 'A' && c <= 'Z') && !(c >= '0' && c <= '9')) {
+            return {};
+        }
+    }
+    return s;
+}
+
+constexpr std::size_t namenslaenge = 70;
+constexpr std::size_t textlaenge = 140;
+
+}  // namespace
+
+std::optional<Girocode> girocode(const Beleg& b) {
+    if (b.gutschrift || ohneleerraum(b.art) == "381" || ohneleerraum(b.waehrung) != "EUR") {
+        return std::nullopt;
+    }
+    if (!b.summen.zahlbetrag || !b.summen.zahlbetrag->wert) {
+        return std::nullopt;
+    }
+    const Dezimal betrag = b.summen.zahlbetrag->wert->gerundet(2);
+    if (betrag <= Dezimal(0) || betrag > *Dezimal::lies("999999999.99")) {
+        return std::nullopt;
+    }
+    const Zahlungsweg* weg = nullptr;
+    for (const Zahlungsweg& w : b.zahlungswege) {
+        const std::string_view code = ohneleerraum(w.code);
+        if ((code == "30" || code == "58") && w.konto &&
+            pruefung::ibanpruefung(ohneleerraum(w.konto->iban)) == pruefung::Iban::gueltig) {
+            weg = &w;
+            break;
+        }
+    }
+    if (weg == nullptr) {
+        return std::nullopt;
+    }
+    const Feld& name = b.zahlungsempfaenger && !ohneleerraum(b.zahlungsempfaenger->name).empty()
+                           ? b.zahlungsempfaenger->name
+                           : b.verkaeufer.name;
+    Girocode g;
+    g.empfaenger = zeile(ohneleerraum(name), namenslaenge);
+    if (g.empfaenger.empty()) {
+        return std::nullopt;
+    }
+    g.iban = pruefung::ibanohneleer(ohneleerraum(weg->konto->iban));
+    std::string punktbetrag = betrag.mitkomma(2);
+    g.betrag = punktbetrag + " EUR";
+    punktbetrag[punktbetrag.size() - 3] = '.';
+
+    const std::string_view zweck = ohneleerraum(weg->verwendungszweck);
+    const bool referenz = pruefung::rfreferenz(zweck);
+    if (referenz) {
+        g.verwendung = pruefung::ibanohneleer(zweck);
+    } else if (!zweck.empty()) {
+        g.verwendung = zeile(zweck, textlaenge);
+    } else {
+        const std::string_view nummer = ohneleerraum(b.nummer);
+        g.verwendung =
+            zeile(nummer.empty() ? "Rechnung" : "Rechnung " + std::string(nummer), textlaenge);
+    }
+
+    g.nutzlast = "BCD\n002\n1\nSCT\n";
+    g.nutzlast += bic(ohneleerraum(weg->konto->bic)) + "\n";
+    g.nutzlast += g.empfaenger + "\n" + g.iban + "\nEUR" + punktbetrag + "\n\n";
+    g.nutzlast += referenz ? g.verwendung : "\n" + g.verwendung;
+    return g;
+}
+
+}  // namespace tolvek

@@ -1,0 +1,39 @@
+#pragma once
+// A QR code as a square of modules, and the filled rectangles that draw it.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace tolvek {
+
+struct Qrcode {
+    int breite = 0;               // modules per side, without the quiet zone
+    std::vector<uint8_t> dunkel;  // row by row, 1 for a dark module
+
+    bool istdunkel(int x, int y) const {
+        return dunkel[static_cast<std::size_t>(y) * static_cast<std::size_t>(breite) +
+                      static_cast<std::size_t>(x)] != 0;
+    }
+};
+
+// The bytes as they are (8-bit mode), error correction level M, the smallest version that holds
+// them. Raises an Exception when they do not fit into a QR code.
+Qrcode qrcode(std::string_view daten);
+
+// A rectangle in millimetres from the page's top-left corner.
+struct Flaeche {
+    double x = 0;
+    double y = 0;
+    double breite = 0;
+    double hoehe = 0;
+};
+
+// The dark modules as rectangles, each run of dark modules in a row as one, for a code whose
+// quiet zone of four modules begins at (links, oben), every module modul millimetres wide.
+std::vector<Flaeche> codeflaechen(const Qrcode& code, double links, double oben, double modul);
+
+// The quiet zone that belongs around a code, in modules on each side.
+constexpr int ruhezone = 4;
+
+}  // namespace tolvek
