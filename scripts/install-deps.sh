@@ -22,6 +22,8 @@ if [[ "${1:-tests}" != programme ]]; then
     packages+=(
         libgtest-dev libgmock-dev
         poppler-utils libpoppler-cpp-dev
+        # bench/speicher.sh builds its hybrid PDFs with the qpdf command.
+        qpdf
         libxml2-utils
         clang-format
         # The payment code read back from a rendered page; -Sbinary hands over its bytes as they are.
