@@ -144,7 +144,8 @@ int main(int argc, char** argv) {
         std::pair<int, std::size_t> zwischenspeicher;
         const double t_speicher = sekunden([&] {
             // The run reads the file once, then searches the bytes in memory.
-            const tolvek::Blocksuche suche(tolvek::liesdatei(datei));
+            const Text gelesen = tolvek::liesdatei(datei);
+            const tolvek::Blocksuche suche(gelesen);
             zwischenspeicher = renderlauf(
                 [&](int32_t nr, const Text& name) { return suche.getdata(nr, name, name); });
         });

@@ -111,22 +111,30 @@ class Dateiquelle {
 class Zeilenspeicher {
   public:
     explicit Zeilenspeicher(std::string_view inhalt) {
+        // A text already in that form is searched where it is: a copy would cost a second
+        // time its size for the whole run.
+        if (schonzeilen(inhalt)) {
+            bytes_ = inhalt;
+            return;
+        }
         Speicherzeilen zeilen(inhalt);
         // One allocation of the final size: growing by doubling would hold twice the text
         // and, while moving, three times.
-        bytes_.reserve(inhalt.size() + 1);
+        eigene_.reserve(inhalt.size() + 1);
         bool imkommentar = false;
         while (!zeilen.atend()) {
-            const std::size_t anfang = bytes_.size();
-            zeilen.readline(bytes_);
-            if (imkommentar || bytes_.find("<!--", anfang) != Text::npos) {
-                ohnekommentare(bytes_, anfang, imkommentar);
+            const std::size_t anfang = eigene_.size();
+            zeilen.readline(eigene_);
+            if (imkommentar || eigene_.find("<!--", anfang) != Text::npos) {
+                ohnekommentare(eigene_, anfang, imkommentar);
             }
-            bytes_.push_back('\n');
+            eigene_.push_back('\n');
         }
+        bytes_ = eigene_;
     }
 
     std::size_t groesse() const { return bytes_.size(); }
+    bool eigene() const { return bytes_.data() == eigene_.data(); }
     // Whether the piece at pos is the first of its line.
     bool zeilenanfang(std::size_t pos) const { return pos == 0 || bytes_[pos - 1] == '\n'; }
 
@@ -181,7 +189,16 @@ class Zeilenspeicher {
     }
 
   private:
-    Text bytes_;
+    // Lines ended by LF alone, the last one too, no Ctrl-Z and no comment: the bytes the lines
+    // would be copied into.
+    static bool schonzeilen(std::string_view inhalt) {
+        return inhalt.empty() ||
+               (inhalt.back() == '\n' && inhalt.find('\r') == Text::npos &&
+                inhalt.find('\x1a') == Text::npos && inhalt.find("<!--") == Text::npos);
+    }
+
+    Text eigene_;  // the lines, where the text itself is not in their form
+    std::string_view bytes_;
 };
 
 // The pieces of a file kept in memory, from a given byte on.
@@ -304,6 +321,10 @@ Blocksuche::~Blocksuche() = default;
 
 Text Blocksuche::getdata(int32_t blocknr, const Text& open, const Text& close) const {
     return suche(blocknr, open, close, false);
+}
+
+bool Blocksuche::eigenerspeicher() const {
+    return datei_->zeilen.eigene();
 }
 
 Text Blocksuche::getdatamitzeilen(int32_t blocknr, const Text& open, const Text& close) const {

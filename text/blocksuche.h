@@ -16,9 +16,11 @@ Text getdata(const Text& dateiname, int32_t blocknr, const Text& open, const Tex
 
 // The same searches for a whole render run over the e-invoice's text already in memory: every
 // call answers what getdata, reading a file of these bytes from its start, would return.
+// The text must outlive the search, which reads it where it is whenever it can.
 class Blocksuche {
   public:
     explicit Blocksuche(std::string_view inhalt);
+    explicit Blocksuche(Text&& inhalt) = delete;  // a temporary text would go before the search
     ~Blocksuche();
     Blocksuche(const Blocksuche&) = delete;
     Blocksuche& operator=(const Blocksuche&) = delete;
@@ -29,6 +31,10 @@ class Blocksuche {
     // over several lines, such as payment terms, keeps its rows. Where getdata gives a block,
     // this gives the same bytes with those LFs added.
     Text getdatamitzeilen(int32_t blocknr, const Text& open, const Text& close) const;
+
+    // Whether the search keeps the text's lines in a copy of its own (line ends other than LF,
+    // comments, Ctrl-Z), so the text itself may go once the search is made.
+    bool eigenerspeicher() const;
 
   private:
     Text suche(int32_t blocknr, const Text& open, const Text& close, bool zeilen) const;

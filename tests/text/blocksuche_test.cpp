@@ -272,8 +272,9 @@ TEST(Blocksuche, ZeilenImBlock) {
         EXPECT_EQ(suche.getdata(1, "cbc:Note", "cbc:Note"),
                   "#SKONTO#TAGE=7#PROZENT=2.00##SKONTO#TAGE=14#PROZENT=1.00#Zweiter Absatz Ende");
     }
-    const Blocksuche suche(
-        "<cbc:Note>alt\n<cbc:Note>eins\nzwei</cbc:Note>\n<cbc:Note>drei</cbc:Note>\n");
+    const std::string_view text =
+        "<cbc:Note>alt\n<cbc:Note>eins\nzwei</cbc:Note>\n<cbc:Note>drei</cbc:Note>\n";
+    const Blocksuche suche(text);
     EXPECT_EQ(suche.getdatamitzeilen(1, "cbc:Note", "cbc:Note"), "eins\nzwei");
     EXPECT_EQ(suche.getdatamitzeilen(2, "cbc:Note", "cbc:Note"), "drei");
 }
@@ -309,7 +310,8 @@ TEST(Blocksuche, PureAndCachedAgreeOnTheCorpus) {
                           "cbc:LineExtensionAmount currencyID=\"EUR\""};
     for (const std::string& datei : dateien) {
         SCOPED_TRACE(datei);
-        const Blocksuche suche(liesdatei(datei));
+        const Text inhalt = liesdatei(datei);
+        const Blocksuche suche(inhalt);
         for (const Text& open : namen) {
             const Text close = open.substr(0, open.find(' '));
             for (int32_t nr : {0, 1, 2, 5}) {
@@ -339,7 +341,7 @@ TEST(Blocksuche, FindsEveryInvoiceLineOfTheCorpus) {
              i = inhalt.find("<cac:InvoiceLine>", i + 1)) {
             ++erwartet;
         }
-        const Blocksuche suche(liesdatei(datei));
+        const Blocksuche suche(inhalt);
         std::size_t gefunden = 0;
         for (int32_t nr = 1;; ++nr) {
             const Text block = suche.getdata(nr, "cac:InvoiceLine", "cac:InvoiceLine");

@@ -131,7 +131,8 @@ TEST(Getvalue, NoMarkupInTheCorpusLookups) {
     std::size_t werte = 0;
     for (const std::string& datei : dateien) {
         SCOPED_TRACE(datei);
-        const Blocksuche suche(liesdatei(datei));
+        const Text inhalt = liesdatei(datei);
+        const Blocksuche suche(inhalt);
         const Text lieferant =
             wert(suche.getdata(1, "cac:AccountingSupplierParty", "cac:AccountingSupplierParty"),
                  "cac:Party");
