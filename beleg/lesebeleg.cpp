@@ -49,14 +49,7 @@ pugi::xml_node findebeleg(const pugi::xml_document& doc) {
     return {};
 }
 
-}  // namespace
-
-Beleg lesebeleg(std::string_view text) {
-    pugi::xml_document doc;
-    // The default options expand only the predefined entities and character references; a
-    // DOCTYPE is skipped unread, so nothing outside the text is ever fetched.
-    const pugi::xml_parse_result ergebnis =
-        doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
+Beleg lies(const pugi::xml_document& doc, const pugi::xml_parse_result& ergebnis) {
     if (!ergebnis) {
         throw Exception("Die UBL-Rechnung ist " + keingueltigesxml(ergebnis) + ".");
     }
@@ -98,6 +91,32 @@ Beleg lesebeleg(std::string_view text) {
         }
     }
     return beleg;
+}
+
+void pruefedichte(std::string_view text) {
+    if (const std::string fehler = zudicht(text); !fehler.empty()) {
+        throw Exception("Die UBL-Rechnung ist " + fehler + ".");
+    }
+}
+
+}  // namespace
+
+// The default options expand only the predefined entities and character references; a DOCTYPE
+// is skipped unread, so nothing outside the text is ever fetched.
+Beleg lesebeleg(std::string_view text) {
+    pruefedichte(text);
+    pugi::xml_document doc;
+    const pugi::xml_parse_result ergebnis =
+        doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
+    return lies(doc, ergebnis);
+}
+
+Beleg lesebeleg(Text&& text) {
+    pruefedichte(text);
+    pugi::xml_document doc;
+    const pugi::xml_parse_result ergebnis =
+        doc.load_buffer_inplace(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
+    return lies(doc, ergebnis);
 }
 
 }  // namespace tolvek

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "beleg/beleg.h"
+#include "text/text.h"
 
 namespace tolvek {
 
@@ -14,5 +15,8 @@ namespace tolvek {
 // parse of the text; no DTD, no external entity. Raises tolvek::Exception with a German message
 // when the text is no well-formed XML or holds no Invoice or CreditNote.
 Beleg lesebeleg(std::string_view text);
+// The same, parsed where the text lies: its bytes are overwritten, and a long invoice needs no
+// second copy of its text while it is read.
+Beleg lesebeleg(Text&& text);
 
 }  // namespace tolvek

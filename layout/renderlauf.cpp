@@ -3,9 +3,11 @@
 
 #include <filesystem>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "beleg/lesebeleg.h"
 #include "eingang/eingang.h"
@@ -61,7 +63,7 @@ Text schliesseab(Ausgabe& ausgabe, const Text& ziel, Belegvergabe* vergabe, cons
 }
 
 // Runs aufgabe on a thread of its own, or, where the system gives none, when its result is
-// asked for.
+// asked for. The task is copied: what it owns is held through a shared pointer.
 template <class Aufgabe>
 auto nebenher(Aufgabe aufgabe) {
     try {
@@ -74,9 +76,10 @@ auto nebenher(Aufgabe aufgabe) {
 // The business terms beside the letter: what reading them finds is a finding, then every rule
 // the invoice breaks; a text that is no well-formed XML still gets its letter, as the letter
 // never needed a parse.
-void lesebeleg(Renderergebnis& ergebnis, const Text& ubl) {
+template <class Ubl>
+void lesebeleg(Renderergebnis& ergebnis, Ubl&& ubl) {
     try {
-        ergebnis.beleg = tolvek::lesebeleg(ubl);
+        ergebnis.beleg = tolvek::lesebeleg(std::forward<Ubl>(ubl));
         ergebnis.befunde = ergebnis.beleg->hinweise;
         const Befunde regeln = pruefe(*ergebnis.beleg);
         ergebnis.befunde.insert(ergebnis.befunde.end(), regeln.begin(), regeln.end());
@@ -93,20 +96,38 @@ Renderergebnis lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgab
     // A hybrid PDF's visible pages are a picture of its invoice; where they say otherwise, the
     // clerk should know before paying. Reading their text takes longer than the whole letter,
     // so it runs beside it.
+    // The PDF's bytes go as soon as its text is read, and the embedded e-invoice's own bytes
+    // at once unless they are to be written: a long invoice is held as few times as can be.
     std::future<std::optional<std::string>> seitentext;
     if (!eingang.pdf.empty()) {
-        seitentext = nebenher([&pdf = eingang.pdf] { return pdfseitentext(pdf); });
+        seitentext = nebenher([pdf = std::make_shared<Text>(std::move(eingang.pdf))] {
+            std::optional<std::string> text = pdfseitentext(*pdf);
+            Text().swap(*pdf);
+            return text;
+        });
     }
-    // The business terms and their check need nothing of the letter, nor it of them: they are
-    // read beside it, so the clerk waits no longer for an invoice than the letter takes.
-    std::future<Renderergebnis> geschaeftsdaten = nebenher([&ubl = eingang.ubl] {
-        Renderergebnis e;
-        lesebeleg(e, ubl);
-        return e;
-    });
-
+    if (umwandlung == nullptr) {
+        Text().swap(eingang.xml);
+    }
     Renderzustand z(felder, ausgabe, langtext, eingang.ubl);
     z.gutschrift = eingang.art == Belegart::gutschrift;
+    // The business terms and their check need nothing of the letter, nor it of them: they are
+    // read beside it, so the clerk waits no longer for an invoice than the letter takes. Where
+    // the letter's search keeps the lines of its own and no UBL file is written from the text,
+    // the reader takes the text itself: a long invoice is then held twice, not three times.
+    const bool ublfolgt = umwandlung != nullptr && eingang.umgewandelt;
+    std::future<Renderergebnis> geschaeftsdaten =
+        z.suche.eigenerspeicher() && !ublfolgt
+            ? nebenher([ubl = std::make_shared<Text>(std::move(eingang.ubl))] {
+                  Renderergebnis e;
+                  lesebeleg(e, std::move(*ubl));
+                  return e;
+              })
+            : nebenher([&ubl = eingang.ubl] {
+                  Renderergebnis e;
+                  lesebeleg(e, std::string_view(ubl));
+                  return e;
+              });
     kopf(z);
     if (vergabe != nullptr) {
         vergabe->vormerken(belegpfad(pfad, belegname(z.rechnungsnr)));
@@ -126,7 +147,6 @@ Renderergebnis lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgab
 
     // The invoice number as read names the file, made safe for a file name; the file always
     // lands beside the e-invoice.
-    const bool ublfolgt = umwandlung != nullptr && eingang.umgewandelt;
     Text vergeben;
     const Text pdf = schliesseab(ausgabe, belegpfad(pfad, belegname(z.rechnungsnr)), vergabe, pfad,
                                  ublfolgt, vergeben);

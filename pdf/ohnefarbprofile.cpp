@@ -34,6 +34,37 @@ bool ersetzeprofil(QPDFObjectHandle& farbraum) {
     return true;
 }
 
+// The files a hybrid PDF carries are not part of its pages, and the e-invoice among them may be
+// nearly the whole file: the copy leaves them out, so it costs the pages alone. Their places
+// (the name tree, the associated files of the document and of each page, file attachment
+// annotations) lose them, and a stream that calls itself an embedded file is emptied, wherever
+// else it is referred to.
+void ohnedateien(QPDF& q) {
+    QPDFObjectHandle wurzel = q.getRoot();
+    wurzel.removeKey("/AF");
+    QPDFObjectHandle namen = wurzel.getKey("/Names");
+    if (namen.isDictionary()) {
+        namen.removeKey("/EmbeddedFiles");
+    }
+    for (QPDFObjectHandle seite : q.getAllPages()) {
+        seite.removeKey("/AF");
+        QPDFObjectHandle anmerkungen = seite.getKey("/Annots");
+        if (!anmerkungen.isArray()) {
+            continue;
+        }
+        for (int i = 0; i < anmerkungen.getArrayNItems(); ++i) {
+            QPDFObjectHandle a = anmerkungen.getArrayItem(i);
+            if (a.isDictionary() && a.getKey("/Subtype").isNameAndEquals("/FileAttachment")) {
+                a.removeKey("/FS");
+            }
+        }
+    }
+}
+
+bool isteingebettetedatei(QPDFObjectHandle& objekt) {
+    return objekt.isStream() && objekt.getDict().getKey("/Type").isNameAndEquals("/EmbeddedFile");
+}
+
 }  // namespace
 
 std::optional<std::string> ohnefarbprofile(std::string_view pdf) {
@@ -41,6 +72,7 @@ std::optional<std::string> ohnefarbprofile(std::string_view pdf) {
         QPDF q;
         oeffnestill(q, pdf);
         q.getRoot().removeKey("/OutputIntents");
+        ohnedateien(q);
         // Every object once: colour spaces stand in resources, in other colour spaces and
         // in images, directly or by reference.
         for (QPDFObjectHandle objekt : q.getAllObjects()) {
@@ -52,6 +84,9 @@ std::optional<std::string> ohnefarbprofile(std::string_view pdf) {
                     QPDFObjectHandle teil = objekt.getArrayItem(i);
                     ersetzeprofil(teil);
                 }
+            } else if (isteingebettetedatei(objekt)) {
+                objekt.replaceStreamData("", QPDFObjectHandle::newNull(),
+                                         QPDFObjectHandle::newNull());
             } else if (objekt.isDictionary() || objekt.isStream()) {
                 QPDFObjectHandle dict = objekt.isStream() ? objekt.getDict() : objekt;
                 for (const auto& schluessel : dict.getKeys()) {

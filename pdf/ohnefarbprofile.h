@@ -1,5 +1,5 @@
 #pragma once
-// A copy of a PDF whose colour spaces poppler reads without colour management.
+// A copy of a PDF's pages whose colour spaces poppler reads without colour management.
 
 #include <optional>
 #include <string>
@@ -9,8 +9,8 @@ namespace tolvek {
 
 // The PDF with every ICC-based colour space replaced by the device space of as many components
 // and without output intents, so reading its text builds no ICC transforms (the greater part
-// of the time a PDF/A page's text took). Nothing when qpdf cannot read or write it; the caller
-// then reads the original.
+// of the time a PDF/A page's text took), and without the files it carries, which no page shows.
+// Nothing when qpdf cannot read or write it; the caller then reads the original.
 std::optional<std::string> ohnefarbprofile(std::string_view pdf);
 
 }  // namespace tolvek
