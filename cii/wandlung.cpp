@@ -10,12 +10,13 @@ namespace {
 constexpr const char* kUblRechnung = "urn:oasis:names:specification:ubl:schema:xsd:Invoice-2";
 constexpr const char* kUblGutschrift = "urn:oasis:names:specification:ubl:schema:xsd:CreditNote-2";
 
-// A document whose declaration names an encoding the parser would misread is refused like
-// one that is not well-formed.
+// A document whose declaration names an encoding the parser would misread, or that would take
+// it too much memory, is refused like one that is not well-formed.
 void pruefekodierung(std::string_view bytes) {
-    const std::string fehler = unbekanntekodierung(bytes);
-    if (!fehler.empty()) {
-        throw Exception("Die CII-Rechnung ist " + fehler + ".");
+    for (const std::string& fehler : {unbekanntekodierung(bytes), zudicht(bytes)}) {
+        if (!fehler.empty()) {
+            throw Exception("Die CII-Rechnung ist " + fehler + ".");
+        }
     }
 }
 

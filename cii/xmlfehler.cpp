@@ -79,4 +79,31 @@ std::string unbekanntekodierung(std::string_view bytes) {
            "\", Byte " + std::to_string(anfang + p + 1) + ")";
 }
 
+std::string zudicht(std::string_view bytes) {
+    // The parser keeps a node for each element, each text that is not white space alone and
+    // each attribute: a "<" that does not begin an end tag, an end tag right behind text, a
+    // "=". Counted so, they bound its nodes from above.
+    std::size_t knoten = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '=') {
+            ++knoten;
+        } else if (c == '<') {
+            const bool endtag = i + 1 < bytes.size() && bytes[i + 1] == '/';
+            const bool nachtext = i > 0 && bytes[i - 1] != '>' && bytes[i - 1] != '\n' &&
+                                  bytes[i - 1] != '\r' && bytes[i - 1] != ' ' &&
+                                  bytes[i - 1] != '\t';
+            knoten += static_cast<std::size_t>(!endtag || nachtext);
+        }
+    }
+    constexpr std::size_t knotengroesse = 64;
+    constexpr std::size_t sockel = std::size_t{64} << 20;
+    if (knoten <= (8 * bytes.size() + sockel) / knotengroesse) {
+        return {};
+    }
+    return "zu dicht mit XML-Elementen besetzt, um sie im Arbeitsspeicher zu lesen (" +
+           std::to_string(knoten) + " Elemente, Texte und Attribute in " +
+           std::to_string(bytes.size()) + " Bytes)";
+}
+
 }  // namespace tolvek

@@ -21,4 +21,11 @@ std::string keingueltigesxml(const pugi::xml_parse_result& ergebnis);
 // it reads.
 std::string unbekanntekodierung(std::string_view bytes);
 
+// The same words for bytes the parser would need far more memory for than the program lets an
+// input take: it keeps about 64 bytes for each element, text and attribute, so a document of
+// nothing but tags ("<a><a><a>...") would take sixteen times its size, and a large one the
+// whole machine. An e-invoice, even without line breaks, takes well under half of what is
+// allowed. Empty when the bytes may be parsed.
+std::string zudicht(std::string_view bytes);
+
 }  // namespace tolvek

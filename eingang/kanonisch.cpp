@@ -305,6 +305,9 @@ bool istkanonisch(std::string_view bytes) {
 }
 
 Text kanonisch(std::string_view bytes) {
+    if (const std::string fehler = zudicht(bytes); !fehler.empty()) {
+        throw Exception("Die UBL-Rechnung ist " + fehler + ".");
+    }
     pugi::xml_document doc;
     const pugi::xml_parse_result ergebnis =
         doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_auto);

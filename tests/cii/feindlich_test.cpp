@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "beleg/lesebeleg.h"
 #include "cii/ciizuubl.h"
+#include "eingang/kanonisch.h"
 #include "layout/renderlauf.h"
 #include "tests/cii/hilfen.h"
 #include "tests/support/rechnungen.h"
@@ -308,6 +310,47 @@ TEST(Feindlich, VieleAttribute) {
         EXPECT_EQ(anzahl(ubl, "<cac:CreditNoteLine>"), f.posten);
         EXPECT_EQ(ublwert(ubl, "cbc:ID"), "GS-2025-007");
     }
+}
+
+// Bytes of nothing but tags would take the parser sixteen times their size: every reader
+// refuses them before it parses, in German with the count, while an invoice of that size
+// written without a line break is read as ever.
+TEST(Feindlich, ZuDichtFuerDenArbeitsspeicher) {
+    const std::size_t groesse = 8 << 20;
+    auto fuelle = [groesse](std::string text, const std::string& teil) {
+        while (text.size() < groesse) {
+            text += teil;
+        }
+        return text;
+    };
+    const std::string cii = fuelle(kKopf, "<a>");
+    const std::string ubl =
+        fuelle("<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\">", "<a>");
+    const std::string dicht = "zu dicht mit XML-Elementen besetzt";
+    auto meldung = [](auto lesen) {
+        try {
+            lesen();
+        } catch (const Exception& e) {
+            return std::string(e.what());
+        }
+        return std::string("kein Fehler");
+    };
+    EXPECT_EQ(meldung([&] { cii::ciizuubl(cii); }).rfind("Die CII-Rechnung ist " + dicht, 0), 0U);
+    EXPECT_EQ(meldung([&] { kanonisch(ubl); }).rfind("Die UBL-Rechnung ist " + dicht, 0), 0U);
+    EXPECT_EQ(meldung([&] { lesebeleg(ubl); }).rfind("Die UBL-Rechnung ist " + dicht, 0), 0U);
+    EXPECT_NE(meldung([&] { lesebeleg(std::string(ubl)); }).find(dicht), std::string::npos);
+
+    auto ohnezeilen = [](std::string text) {
+        std::erase_if(text, [](char c) { return c == '\n' || c == '\r'; });
+        return text;
+    };
+    const std::size_t eine = ohnezeilen(mitposten(gutschrift(), 1)).size();
+    const std::size_t posten = groesse / (ohnezeilen(mitposten(gutschrift(), 2)).size() - eine) + 1;
+    const std::string lang = ohnezeilen(mitposten(gutschrift(), posten));
+    ASSERT_GE(lang.size(), groesse);
+    const std::string gross = cii::ciizuubl(lang);
+    EXPECT_EQ(anzahl(gross, "<cac:CreditNoteLine>"), posten);
+    EXPECT_EQ(lesebeleg(gross).nummer, "GS-2025-007");
 }
 
 // Without a number of its own the letter shows none, not the first other identifier.
