@@ -155,12 +155,13 @@ TEST(PdfAusgabe, FuellungenUndAnhaenge) {
     ausgabe.fuelle(20.5, 0, 0.25, 1);
     EXPECT_EQ(log.neu(), (Zeilen{"HaveOpenDoc true", "FillRect 61.5 797.3 0.75 2.7"}));
 
-    ausgabe.haengean(Dateianhang{"Stundenzettel MÃ¤rz.csv", "text/csv",
-                                 "GrÃ¶Ã"
+    ausgabe.haengean(Dateianhang{"Stundenzettel M\xC3\xA4rz.csv", "text/csv",
+                                 "Gr\xC3\xB6\xC3\x9F"
                                  "e",
                                  std::string("a;b\0c", 5)});
     EXPECT_EQ(log.neu(), (Zeilen{"HaveOpenDoc true",
-                                 "EmbedFile 'Stundenzettel MÃ¤rz.csv' 'text/csv' 'GrÃ¶Ã"
+                                 "EmbedFile 'Stundenzettel M\xC3\xA4rz.csv' 'text/csv' "
+                                 "'Gr\xC3\xB6\xC3\x9F"
                                  "e' 5 'a;b'"}));
     try {
         ausgabe.haengean(Dateianhang{"abgelehnt", "", "", "x"});
