@@ -1,6 +1,7 @@
 // The render run: the state every section shares, the sections in their order, the completion.
 #include "layout/renderlauf.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "beleg/lesebeleg.h"
 #include "eingang/eingang.h"
 #include "eingang/pdfmodul.h"
+#include "layout/anhanguebergabe.h"
 #include "layout/belegname.h"
 #include "layout/belegvergabe.h"
 #include "layout/renderzustand.h"
@@ -143,6 +145,16 @@ Renderergebnis lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgab
             const Befunde sicht = pdfsichtvergleich(text, *ergebnis.beleg);
             ergebnis.befunde.insert(ergebnis.befunde.end(), sicht.begin(), sicht.end());
         }
+    }
+
+    // The files the e-invoice carries travel in the same document.
+    if (ergebnis.beleg) {
+        std::error_code fehler;
+        const std::uintmax_t groesse = std::filesystem::file_size(pfad, fehler);
+        const std::uint64_t gehalten = eingang.ubl.size() + eingang.pdf.size() + eingang.xml.size();
+        ergebnis.anhangnamen = uebergibanhaenge(
+            *ergebnis.beleg, ausgabe, anhangsrahmen(fehler ? gehalten : groesse, gehalten),
+            ergebnis.befunde);
     }
 
     // The invoice number as read names the file, made safe for a file name; the file always

@@ -7,6 +7,14 @@ void Aufzeichnung::platziere(int32_t x, int32_t y, const Text& text, const Text&
     platzierungen_.push_back(Platzierung{seite_, x, y, text, schriftart, schriftgroesse});
 }
 
+void Aufzeichnung::fuelle(double x, double y, double breite, double hoehe) {
+    fuellungen_.push_back(Fuellung{seite_, x, y, breite, hoehe});
+}
+
+void Aufzeichnung::haengean(const Dateianhang& anhang) {
+    anhaenge_.push_back(anhang);
+}
+
 void Aufzeichnung::neueseite() {
     ++seite_;
 }

@@ -1,12 +1,15 @@
 #pragma once
 // A sink that keeps every placement instead of drawing it: the tests read a render run's
-// placements back, page by page, and compare them with the expected positions.
+// placements back, page by page, and compare them with the expected positions; filled
+// rectangles and attached files are kept beside them.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "output/ausgabe.h"
+#include "output/dateianhang.h"
+#include "output/fuellung.h"
 #include "output/platzierung.h"
 #include "text/text.h"
 
@@ -14,12 +17,16 @@ namespace tolvek {
 
 class Aufzeichnung final : public Ausgabe {
   public:
+    void fuelle(double x, double y, double breite, double hoehe) override;
+    void haengean(const Dateianhang& anhang) override;
     void neueseite() override;
     // Keeps the path and reports it as written (a recording writes no file).
     Text abschliessen(const Text& pdfpfad) override;
     void verwerfen() noexcept override;
 
     const std::vector<Platzierung>& platzierungen() const { return platzierungen_; }
+    const std::vector<Fuellung>& fuellungen() const { return fuellungen_; }
+    const std::vector<Dateianhang>& anhaenge() const { return anhaenge_; }
     int32_t seiten() const { return seite_; }
     int32_t abschluesse() const { return abschluesse_; }
     int32_t verwerfungen() const { return verwerfungen_; }
@@ -35,6 +42,8 @@ class Aufzeichnung final : public Ausgabe {
 
   private:
     std::vector<Platzierung> platzierungen_;
+    std::vector<Fuellung> fuellungen_;
+    std::vector<Dateianhang> anhaenge_;
     int32_t seite_ = 1;
     int32_t abschluesse_ = 0;
     int32_t verwerfungen_ = 0;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "output/dateianhang.h"
 #include "text/clear.h"
 #include "text/text.h"
 
@@ -20,6 +21,16 @@ class Ausgabe {
                 int32_t schriftgroesse) {
         platziere(x, y, clear(text), schriftart, schriftgroesse);
     }
+
+    // A filled black rectangle on the current page: its top-left corner (x, y) and its size in
+    // millimetres from the page's top-left corner, as the texts are placed (the PDF maps both
+    // the same way, so a rectangle lines up with the texts around it). Like a placement, the
+    // first output of a run opens the sink's job or document.
+    virtual void fuelle(double x, double y, double breite, double hoehe) = 0;
+
+    // A file to carry along with the document. The name comes already made safe. Sinks that
+    // cannot carry files leave it out.
+    virtual void haengean(const Dateianhang& anhang) = 0;
 
     // Ends the current page and opens the next one (a page switch of the layout).
     virtual void neueseite() = 0;

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPoint>
 #include <QPrinterInfo>
+#include <QRect>
 #include <QString>
 
 #include "output/cupsannahme.h"
@@ -33,14 +34,26 @@ int32_t DruckerAusgabe::pixelpromm(int dpi) {
     return static_cast<int32_t>(std::nearbyint(static_cast<double>(dpi) / 25.4));
 }
 
-void DruckerAusgabe::platziere(int32_t x, int32_t y, const Text& text, const Text& schriftart,
-                               int32_t schriftgroesse) {
+DruckerAusgabe::Druckseite& DruckerAusgabe::aktuelleseite() {
     if (seiten_.empty()) {
         seiten_.emplace_back();
     }
-    seiten_.back().push_back(
+    return seiten_.back();
+}
+
+void DruckerAusgabe::platziere(int32_t x, int32_t y, const Text& text, const Text& schriftart,
+                               int32_t schriftgroesse) {
+    Druckseite& seite = aktuelleseite();
+    seite.texte.push_back(
         Platzierung{static_cast<int32_t>(seiten_.size()), x, y, text, schriftart, schriftgroesse});
 }
+
+void DruckerAusgabe::fuelle(double x, double y, double breite, double hoehe) {
+    Druckseite& seite = aktuelleseite();
+    seite.flaechen.push_back(Fuellung{static_cast<int32_t>(seiten_.size()), x, y, breite, hoehe});
+}
+
+void DruckerAusgabe::haengean(const Dateianhang& /*anhang*/) {}
 
 void DruckerAusgabe::neueseite() {
     if (!seiten_.empty()) {
@@ -61,6 +74,20 @@ void DruckerAusgabe::zeichne(const Platzierung& p) {
     canvas_.drawText(grundlinie, alsqstring(p.text));
 }
 
+void DruckerAusgabe::zeichne(const Fuellung& f) {
+    // Edges at whole device pixels, each worked out from the millimetre position itself, so
+    // rectangles that touch on paper touch in pixels too and no hairline gap shows between
+    // neighbouring modules of a code.
+    const double quer = pixelpromm(drucker_.logicalDpiX());
+    const double hoch = pixelpromm(drucker_.logicalDpiY());
+    const auto pixel = [](double wert) { return static_cast<int>(std::lround(wert)); };
+    const int links = pixel(f.x * quer);
+    const int oben = pixel(f.y * hoch);
+    const int rechts = pixel((f.x + f.breite) * quer);
+    const int unten = pixel((f.y + f.hoehe) * hoch);
+    canvas_.fillRect(QRect(links, oben, rechts - links, unten - oben), Qt::black);
+}
+
 Text DruckerAusgabe::abschliessen(const Text& /*pdfpfad*/) {
     if (seiten_.empty()) {
         return Text();
@@ -74,7 +101,10 @@ Text DruckerAusgabe::abschliessen(const Text& /*pdfpfad*/) {
         if (i > 0) {
             drucker_.newPage();
         }
-        for (const Platzierung& p : seiten_[i]) {
+        for (const Fuellung& f : seiten_[i].flaechen) {
+            zeichne(f);
+        }
+        for (const Platzierung& p : seiten_[i].texte) {
             zeichne(p);
         }
     }

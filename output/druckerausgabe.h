@@ -14,6 +14,8 @@
 #include <QPrinter>
 
 #include "output/ausgabe.h"
+#include "output/dateianhang.h"
+#include "output/fuellung.h"
 #include "output/platzierung.h"
 #include "text/text.h"
 
@@ -32,6 +34,10 @@ class DruckerAusgabe final : public Ausgabe {
     // Pages of the current run waiting for the completion (0 when the run placed nothing).
     int32_t seiten() const { return static_cast<int32_t>(seiten_.size()); }
 
+    // Kept for the page like a placement; drawn with fillRect in the printer's pixels.
+    void fuelle(double x, double y, double breite, double hoehe) override;
+    // A printer cannot carry a file: the sheet lists the attachments instead.
+    void haengean(const Dateianhang& anhang) override;
     // Starts the next page of the run.
     void neueseite() override;
     // Prints the run's pages as one job: begins it, draws every placement, feeds a page
@@ -56,10 +62,19 @@ class DruckerAusgabe final : public Ausgabe {
     void pruefedrucker() const;
     // Draws one placement on the active canvas.
     void zeichne(const Platzierung& p);
+    // Fills one rectangle on the active canvas.
+    void zeichne(const Fuellung& f);
+
+    // What one page holds until the job runs.
+    struct Druckseite {
+        std::vector<Fuellung> flaechen;
+        std::vector<Platzierung> texte;
+    };
+    Druckseite& aktuelleseite();
 
     QPrinter& drucker_;
     QPainter canvas_;
-    std::vector<std::vector<Platzierung>> seiten_;
+    std::vector<Druckseite> seiten_;
 };
 
 }  // namespace tolvek

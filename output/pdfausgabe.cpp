@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <utility>
 
+#include "output/utf8.h"
 #include "text/clear.h"
 #include "text/fehler.h"
 
@@ -31,8 +32,7 @@ double PdfAusgabe::pdfy(int32_t y) {
     return 800.0 - static_cast<double>(ganz);
 }
 
-void PdfAusgabe::platziere(int32_t x, int32_t y, const Text& text, const Text& schriftart,
-                           int32_t schriftgroesse) {
+TPDF& PdfAusgabe::dokument() {
     if (!pdf_) {
         pdf_ = TPDF::Create(bibliothek_);
     }
@@ -47,6 +47,24 @@ void PdfAusgabe::platziere(int32_t x, int32_t y, const Text& text, const Text& s
         pdf.SetFont(u"Courier", DYNAPDF_STYLE_REGULAR, 15.0, true, DYNAPDF_CODEPAGE_1252);
         pdf.SetPageFormat(DYNAPDF_FORMAT_A4);
     }
+    return pdf;
+}
+
+void PdfAusgabe::fuelle(double x, double y, double breite, double hoehe) {
+    dokument().FillRect(3.0 * x, 800.0 - 2.7 * (y + hoehe), 3.0 * breite, 2.7 * hoehe);
+}
+
+void PdfAusgabe::haengean(const Dateianhang& anhang) {
+    if (!dokument().EmbedFile(utf8zuutf16(anhang.name), utf8zuutf16(anhang.mimetyp),
+                              utf8zuutf16(anhang.beschreibung), anhang.daten)) {
+        throw Exception("Der Anhang \"" + anhang.name +
+                        "\" konnte nicht in die PDF-Datei aufgenommen werden.");
+    }
+}
+
+void PdfAusgabe::platziere(int32_t x, int32_t y, const Text& text, const Text& schriftart,
+                           int32_t schriftgroesse) {
+    TPDF& pdf = dokument();
     // Without a font the text would silently be missing from the page: a PDF without its
     // letter is worse than none.
     if (pdf.SetFont(cp1252toutf16(schriftart), DYNAPDF_STYLE_REGULAR,

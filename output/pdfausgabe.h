@@ -19,6 +19,13 @@ class PdfAusgabe final : public Ausgabe {
     // fails leaves it empty, so the next placement tries again.
     explicit PdfAusgabe(std::unique_ptr<TPDF>& pdf, std::string bibliothek = "dynapdf.dll");
 
+    // The rectangle mapped as the texts are (3 units per mm across, 2.7 down from 800), so it
+    // stands where the placements around it expect it; the first output opens the document.
+    void fuelle(double x, double y, double breite, double hoehe) override;
+    // Embeds the file in the document (name and description UTF-8). Raises Exception when the
+    // library refuses it: a PDF that silently lacks an attachment the sheet promises would
+    // mislead the clerk.
+    void haengean(const Dateianhang& anhang) override;
     void neueseite() override;
     // Ends the last page and writes the document to pdfpfad; returns pdfpfad. Raises
     // Exception("Die PDF-Datei konnte nicht geschrieben werden: " + pdfpfad) when the library
@@ -38,6 +45,9 @@ class PdfAusgabe final : public Ausgabe {
                    int32_t schriftgroesse) override;
 
   private:
+    // The library's object with this run's document open on a page.
+    TPDF& dokument();
+
     std::unique_ptr<TPDF>& pdf_;
     std::string bibliothek_;
     bool benutzt_ = false;  // this sink has written into the library's document

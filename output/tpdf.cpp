@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 #include "text/fehler.h"
@@ -106,6 +107,20 @@ bool TPDF::CreateNewPDF(const Text& outputfile) {
     // c_str() of an empty text is a pointer to a NUL, never null.
     return boolean(
         LoadFunction(slots_.CreateNewPDF, "pdfCreateNewPDFA")(Instance, outputfile.c_str()));
+}
+
+bool TPDF::EmbedFile(const std::u16string& filename, const std::u16string& mimetype,
+                     const std::u16string& description, const std::string& data) {
+    if (data.size() > std::numeric_limits<uint32_t>::max()) {
+        return false;
+    }
+    return boolean(LoadFunction(slots_.EmbedFile, "pdfEmbedFileW")(
+        Instance, filename.c_str(), mimetype.c_str(), description.c_str(), data.data(),
+        static_cast<uint32_t>(data.size())));
+}
+
+bool TPDF::FillRect(double x, double y, double width, double height) {
+    return boolean(LoadFunction(slots_.FillRect, "pdfFillRect")(Instance, x, y, width, height));
 }
 
 bool TPDF::EndPage() {

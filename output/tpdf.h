@@ -35,7 +35,11 @@ class TPDF {
     bool Append();
     bool CloseFile();
     bool CreateNewPDF(const Text& outputfile);
+    // Data beyond the library's 32-bit size is refused (false) without a call.
+    bool EmbedFile(const std::u16string& filename, const std::u16string& mimetype,
+                   const std::u16string& description, const std::string& data);
     bool EndPage();
+    bool FillRect(double x, double y, double width, double height);
     bool HaveOpenDoc();
     bool OpenOutputFile(const Text& outfile);
     // Returns the library's result unchanged. embed true is handed over as -1.
@@ -62,7 +66,9 @@ class TPDF {
         decltype(&pdfAppend) Append = nullptr;
         decltype(&pdfCloseFile) CloseFile = nullptr;
         decltype(&pdfCreateNewPDFA) CreateNewPDF = nullptr;
+        decltype(&pdfEmbedFileW) EmbedFile = nullptr;
         decltype(&pdfEndPage) EndPage = nullptr;
+        decltype(&pdfFillRect) FillRect = nullptr;
         decltype(&pdfHaveOpenDoc) HaveOpenDoc = nullptr;
         decltype(&pdfOpenOutputFileA) OpenOutputFile = nullptr;
         decltype(&pdfSetFontW) SetFont = nullptr;

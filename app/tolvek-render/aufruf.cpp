@@ -39,6 +39,8 @@ Aufruf leseaufruf(const std::vector<std::string>& argumente) {
             aufruf.ubl = true;
         } else if (a == "--xml") {
             aufruf.xml = true;
+        } else if (a == "--anhaenge") {
+            aufruf.anhaenge = true;
         } else if (a == "--streng") {
             aufruf.streng = true;
         } else if (a == "--printer") {
@@ -61,6 +63,10 @@ Aufruf leseaufruf(const std::vector<std::string>& argumente) {
             throw std::invalid_argument("unbekannte Option " + a);
         }
     }
+    if (aufruf.anhaenge && aufruf.drucker) {
+        throw std::invalid_argument(
+            "--anhaenge schreibt die Anhänge neben das PDF und geht nicht mit --printer");
+    }
     if (!aufruf.hilfe && !aufruf.version && aufruf.dateien.empty()) {
         throw std::invalid_argument("keine E-Rechnung angegeben");
     }
@@ -78,8 +84,8 @@ std::string anzeigbar(std::string meldung) {
 }
 
 std::string hilfetext() {
-    return "Aufruf: tolvek-render [--langtext] [--ubl] [--xml] [--streng] [--printer NAME] "
-           "DATEI...\n"
+    return "Aufruf: tolvek-render [--langtext] [--ubl] [--xml] [--anhaenge] [--streng] "
+           "[--printer NAME] DATEI...\n"
            "\n"
            "Erstellt aus jeder E-Rechnung (UBL Invoice oder CreditNote, UN/CEFACT CII, ZUGFeRD\n"
            "1.0, und als PDF-Datei mit eingebetteter E-Rechnung: ZUGFeRD, Factur-X) einen\n"
@@ -94,6 +100,11 @@ std::string hilfetext() {
            "  --xml             die in einer PDF-Datei eingebettete E-Rechnung unverändert\n"
            "                    daneben schreiben, als Beleg-<Rechnungsnummer> <Name>.xml\n"
            "                    (etwa \"Beleg-471102 factur-x.xml\"), und deren Pfad ausgeben\n"
+           "  --anhaenge        jeden Anhang der E-Rechnung (er steckt auch im PDF) zusätzlich\n"
+           "                    daneben schreiben, als Beleg-<Rechnungsnummer> Anhang <Name>\n"
+           "                    (etwa \"Beleg-471102 Anhang Stundenzettel.csv\"; ein Name, den\n"
+           "                    es schon gibt, bekommt \" (2)\" vor der Endung), und jeden Pfad\n"
+           "                    in einer eigenen Zeile nach dem des PDFs ausgeben\n"
            "  --streng          Exit-Status 3, wenn alle Dateien erstellt wurden, aber eine\n"
            "                    davon Hinweise hat\n"
            "  --printer NAME    auf dem Drucker NAME drucken statt PDF-Dateien zu schreiben\n"

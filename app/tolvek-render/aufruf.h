@@ -13,6 +13,7 @@ struct Aufruf {
     bool langtext = false;
     bool ubl = false;                    // also write a CII e-invoice's UBL beside it
     bool xml = false;                    // also write a hybrid PDF's embedded e-invoice beside it
+    bool anhaenge = false;               // also write each attachment beside the PDF
     bool streng = false;                 // findings make the exit status 3
     std::optional<std::string> drucker;  // print on this printer instead of writing PDFs
     unsigned jobs = 0;                   // files rendered side by side; 0: one per processor
@@ -21,7 +22,8 @@ struct Aufruf {
 
 // Reads the arguments behind the program name. "--" makes every later argument a file, and a
 // lone "-" is a file of that name. Raises std::invalid_argument with a German message for an
-// unknown option, an option without its value or with a bad one, or no file at all.
+// unknown option, an option without its value or with a bad one, --anhaenge with --printer
+// (the files go beside the PDF, and a printer writes none), or no file at all.
 Aufruf leseaufruf(const std::vector<std::string>& argumente);
 
 // A message as the terminal may show it: every control character (bytes below 0x20 and 0x7F),

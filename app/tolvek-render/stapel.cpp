@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "layout/anhangablage.h"
+#include "layout/belegname.h"
 #include "layout/eingabemenge.h"
 #include "layout/reihenvergabe.h"
 #include "layout/renderlauf.h"
@@ -58,6 +60,7 @@ struct Ergebnis {
     Text pfad;
     Text ublpfad;
     Text xmlpfad;
+    std::vector<Text> anhangpfade;  // under --anhaenge, in the e-invoice's order
     Befunde befunde;
     std::optional<std::string> fehler;
 };
@@ -81,6 +84,15 @@ Ergebnis rendereeine(const Aufruf& aufruf, std::size_t i, const Ausgabemacher& n
         }
         if (aufruf.xml && !umwandlung.xml.empty()) {
             ergebnis.xmlpfad = schreibexml(umwandlung);
+        }
+        if (aufruf.anhaenge && lauf.beleg && hatpdfendung(ergebnis.pfad)) {
+            const Text stamm = ergebnis.pfad.substr(0, ergebnis.pfad.size() - kPdfendung.size());
+            for (std::size_t a = 0; a < lauf.anhangnamen.size(); ++a) {
+                if (!lauf.anhangnamen[a].empty()) {
+                    ergebnis.anhangpfade.push_back(schreibeanhang(stamm, lauf.anhangnamen[a],
+                                                                  *lauf.beleg->anhaenge[a].inhalt));
+                }
+            }
         }
     } catch (const std::exception& e) {
         ergebnis.fehler = fehlermeldung(e);
@@ -107,6 +119,9 @@ bool melde(const Aufruf& aufruf, std::size_t i, const Ergebnis& ergebnis) {
         if (!pfad.empty()) {
             std::cout << anzeigbar(pfad) << '\n' << std::flush;
         }
+    }
+    for (const Text& pfad : ergebnis.anhangpfade) {
+        std::cout << anzeigbar(pfad) << '\n' << std::flush;
     }
     for (const Befund& b : ergebnis.befunde) {
         std::cerr << anzeigbar(aufruf.dateien[i]) << ": Hinweis " << anzeigbar(b.regel) << ": "

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "platform/dynapdf/zieldatei.h"
 
@@ -182,6 +183,22 @@ bool Dokument::schreibe(double x, double y, const std::string& utf8) {
     return intakt();
 }
 
+bool Dokument::fuelle(double x, double y, double breite, double hoehe) {
+    if (!seiteoffen_ || !intakt()) {
+        return false;
+    }
+    seitebeschrieben_ = true;
+    cairo_rectangle(zeichner_.get(), x, format_.hoehe - y - hoehe, breite, hoehe);
+    cairo_fill(zeichner_.get());
+    return intakt();
+}
+
+bool Dokument::bette(std::u16string name, std::u16string mimetyp, std::u16string beschreibung,
+                     const char* daten, std::size_t laenge) {
+    return intakt() && anlagen_.fuegehinzu(std::move(name), std::move(mimetyp),
+                                           std::move(beschreibung), daten, laenge);
+}
+
 bool Dokument::schliessen() {
     if (geschlossen_) {
         return false;
@@ -206,6 +223,15 @@ bool Dokument::schliessen() {
     std::uint64_t laenge = 0;
     if (!dateiende(datei, ende, laenge)) {
         return false;
+    }
+    if (!anlagen_.leer()) {
+        // The files go into the same update as the Info dictionary. A failed write leaves
+        // its reason in errno; a file the update cannot follow has none.
+        errno = 0;
+        if (!anlagen_.nachtragen(datei, ende, laenge, info_)) {
+            return false;
+        }
+        return schreibeersetzend(datei, ausgabedatei_);
     }
     const std::string nachtrag = infonachtrag(ende, laenge, info_);
     if (std::fseek(datei, 0, SEEK_END) != 0 ||

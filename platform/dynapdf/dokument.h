@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dynapdf/anlagen.h"
 #include "platform/dynapdf/dokumentinfo.h"
 #include "platform/dynapdf/zeiger.h"
 
@@ -37,6 +38,12 @@ class Dokument {
     // x, y: the left end of the baseline, y upward from the bottom edge.
     bool schreibe(double x, double y, const std::string& utf8);
 
+    // x, y: the lower-left corner, y upward from the bottom edge; filled in black.
+    bool fuelle(double x, double y, double breite, double hoehe);
+    // A file to embed in the document; its bytes are copied at once.
+    bool bette(std::u16string name, std::u16string mimetyp, std::u16string beschreibung,
+               const char* daten, std::size_t laenge);
+
     void ausgabedatei(std::string name) { ausgabedatei_ = std::move(name); }
 
     // Ends an open page, finishes the PDF and writes it to the output file. The document can
@@ -57,6 +64,7 @@ class Dokument {
     Flaeche flaeche_;
     Zeichner zeichner_;
     Dokumentinfo info_;
+    Anlagen anlagen_;
     Seitenformat format_;
     std::string ausgabedatei_;
     bool seiteoffen_ = false;

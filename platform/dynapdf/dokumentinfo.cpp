@@ -62,13 +62,42 @@ std::optional<std::string_view> wertbis(std::string_view dict, std::string_view 
     return rest->substr(0, ende + 1);
 }
 
+}  // namespace
+
 std::string zehnstellig(std::uint64_t n) {
     char puffer[32];
     std::snprintf(puffer, sizeof puffer, "%010llu", static_cast<unsigned long long>(n));
     return puffer;
 }
 
-}  // namespace
+std::optional<Schluss> liesschluss(std::string_view ende) {
+    const auto startxref = ende.rfind("startxref");
+    if (startxref == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto vorher = zahl(ende.substr(startxref + 9));
+    const auto trailer = ende.substr(0, startxref).rfind("trailer");
+    if (!vorher || trailer == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view dict = ende.substr(trailer, startxref - trailer);
+    const auto groesse = nach(dict, "/Size");
+    const auto nummer = groesse ? zahl(*groesse) : std::nullopt;
+    const auto wurzel = wertbis(dict, "/Root", 'R');
+    if (!nummer || !wurzel) {
+        return std::nullopt;
+    }
+    Schluss schluss{*nummer, std::string(*wurzel), *vorher, std::nullopt};
+    if (const auto id = wertbis(dict, "/ID", ']')) {
+        schluss.id = std::string(*id);
+    }
+    return schluss;
+}
+
+std::string infodictionary(const Dokumentinfo& info) {
+    return "<< /Producer " + pdfstring(info.producer) + "\n   /Creator " + pdfstring(info.creator) +
+           "\n   /CreationDate " + pdfstring(info.erstellt) + "\n>>";
+}
 
 Zeitpunkt zeitpunkt(std::time_t t) {
     std::tm lokal{};
@@ -89,39 +118,23 @@ Zeitpunkt zeitpunkt(std::time_t t) {
 }
 
 std::string infonachtrag(std::string_view ende, std::uint64_t laenge, const Dokumentinfo& info) {
-    const auto startxref = ende.rfind("startxref");
-    if (startxref == std::string_view::npos) {
+    const std::optional<Schluss> schluss = liesschluss(ende);
+    if (!schluss) {
         return {};
     }
-    const auto vorher = zahl(ende.substr(startxref + 9));
-    const auto trailer = ende.substr(0, startxref).rfind("trailer");
-    if (!vorher || trailer == std::string_view::npos) {
-        return {};
-    }
-    const std::string_view dict = ende.substr(trailer, startxref - trailer);
-    const auto groesse = nach(dict, "/Size");
-    const auto nummer = groesse ? zahl(*groesse) : std::nullopt;
-    const auto wurzel = wertbis(dict, "/Root", 'R');
-    if (!nummer || !wurzel) {
-        return {};
-    }
-    const auto id = wertbis(dict, "/ID", ']');
-
     // The new Info dictionary takes the next free object number.
-    const std::string objekt = std::to_string(*nummer);
+    const std::string objekt = std::to_string(schluss->groesse);
     std::string aus = "\n";
     const std::uint64_t objektstelle = laenge + aus.size();
-    aus += objekt + " 0 obj\n<< /Producer " + pdfstring(info.producer) + "\n   /Creator " +
-           pdfstring(info.creator) + "\n   /CreationDate " + pdfstring(info.erstellt) +
-           "\n>>\nendobj\n";
+    aus += objekt + " 0 obj\n" + infodictionary(info) + "\nendobj\n";
     const std::uint64_t xrefstelle = laenge + aus.size();
     // Each entry is exactly 20 bytes: offset, generation, type and a two-byte line end.
     aus += "xref\n" + objekt + " 1\n" + zehnstellig(objektstelle) + " 00000 n \n";
-    aus += "trailer\n<< /Size " + std::to_string(*nummer + 1) + "\n   /Root " +
-           std::string(*wurzel) + "\n   /Info " + objekt + " 0 R\n   /Prev " +
-           std::to_string(*vorher) + "\n";
-    if (id) {
-        aus += "   /ID " + std::string(*id) + "\n";
+    aus += "trailer\n<< /Size " + std::to_string(schluss->groesse + 1) + "\n   /Root " +
+           schluss->wurzel + "\n   /Info " + objekt + " 0 R\n   /Prev " +
+           std::to_string(schluss->xref) + "\n";
+    if (schluss->id) {
+        aus += "   /ID " + *schluss->id + "\n";
     }
     aus += ">>\nstartxref\n" + std::to_string(xrefstelle) + "\n%%EOF\n";
     return aus;

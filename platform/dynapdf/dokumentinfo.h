@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,24 @@ struct Zeitpunkt {
     std::string iso8601;
 };
 Zeitpunkt zeitpunkt(std::time_t t);
+
+// What a classic trailer at the end of a PDF says: the next free object number (/Size), the
+// catalog's reference ("1 0 R"), the offset of the cross-reference section (startxref) and the
+// file's /ID array when it has one.
+struct Schluss {
+    std::uint64_t groesse;
+    std::string wurzel;
+    std::uint64_t xref;
+    std::optional<std::string> id;
+};
+// Nothing when ende holds no trailer with a /Size, a /Root and a startxref.
+std::optional<Schluss> liesschluss(std::string_view ende);
+
+// The Info dictionary, "<< ... >>".
+std::string infodictionary(const Dokumentinfo& info);
+
+// "%010llu": one offset of a cross-reference entry.
+std::string zehnstellig(std::uint64_t n);
 
 // The update to append to a PDF of laenge bytes whose last bytes are ende (ende must reach
 // back over the trailer). Returns the empty text when ende holds no classic trailer with a

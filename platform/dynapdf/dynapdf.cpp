@@ -76,6 +76,17 @@ int32_t pdfWriteTextW(dynapdf_instance* pdf, double posx, double posy, const cha
     return sicher(pdf, [=](dynapdf::Instanz& i) { return i.schreibe(posx, posy, text); });
 }
 
+int32_t pdfFillRect(dynapdf_instance* pdf, double posx, double posy, double width, double height) {
+    return sicher(pdf, [=](dynapdf::Instanz& i) { return i.fuelle(posx, posy, width, height); });
+}
+
+int32_t pdfEmbedFileW(dynapdf_instance* pdf, const char16_t* filename, const char16_t* mimetype,
+                      const char16_t* description, const void* buffer, uint32_t bufsize) {
+    return sicher(pdf, [=](dynapdf::Instanz& i) {
+        return i.bette(filename, mimetype, description, buffer, bufsize);
+    });
+}
+
 int32_t pdfOpenOutputFileA(dynapdf_instance* pdf, const char* outfile) {
     return sicher(pdf, [=](dynapdf::Instanz& i) { return i.ausgabedatei(outfile); });
 }

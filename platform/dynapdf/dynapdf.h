@@ -7,7 +7,8 @@
  * One instance (pdfNewPDF) holds at most one document at a time. A document lives from
  * pdfCreateNewPDFA to pdfCloseFile: pages are opened with pdfAppend and finished with
  * pdfEndPage, pdfOpenOutputFileA names the file, pdfCloseFile writes it. Finished pages leave
- * memory as they end.
+ * memory as they end; embedded files (pdfEmbedFileW) wait on the disk until the file is
+ * written.
  *
  * Units are PDF points (1/72 inch); the origin is the bottom-left corner of the page and y
  * grows upward. Strings ending in W are UTF-16 (char16_t, ending in 0); those ending in A are
@@ -74,6 +75,19 @@ DYNAPDF_API int32_t pdfSetFontW(dynapdf_instance* pdf, const char16_t* fontname,
  * (posx, posy). An empty text writes nothing and succeeds. */
 DYNAPDF_API int32_t pdfWriteTextW(dynapdf_instance* pdf, double posx, double posy,
                                   const char16_t* text);
+/* Fills a rectangle on the open page in black: its lower-left corner at (posx, posy), width
+ * and height (both greater than 0) reaching right and up. 0 when no page is open. */
+DYNAPDF_API int32_t pdfFillRect(dynapdf_instance* pdf, double posx, double posy, double width,
+                                double height);
+/* Embeds a file in the open document, listed in the document's attachments (the EmbeddedFiles
+ * name tree) in the order of the calls: filename its name as a reader shows and saves it (not
+ * empty; taken as it is, so the caller makes it a safe base name), mimetype its MIME type
+ * ("application/pdf"; empty for none), description a text shown beside it (empty for none),
+ * and bufsize bytes at buffer (null only for 0 bytes), which are copied at once. Two files may
+ * have the same name. 0 when no document is open or an argument is missing. */
+DYNAPDF_API int32_t pdfEmbedFileW(dynapdf_instance* pdf, const char16_t* filename,
+                                  const char16_t* mimetype, const char16_t* description,
+                                  const void* buffer, uint32_t bufsize);
 /* Names the file pdfCloseFile writes. Nothing is created yet. */
 DYNAPDF_API int32_t pdfOpenOutputFileA(dynapdf_instance* pdf, const char* outfile);
 /* Finishes the open page, if any, writes the document to the named file and closes it: the

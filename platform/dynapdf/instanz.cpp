@@ -72,6 +72,23 @@ bool Instanz::schreibe(double x, double y, const char16_t* text) {
     return dokument_->schreibe(x, y, utf8(text));
 }
 
+bool Instanz::fuelle(double x, double y, double breite, double hoehe) {
+    if (!dokument_ || !koordinate(x) || !koordinate(y) || !koordinate(breite) ||
+        !koordinate(hoehe) || !(breite > 0.0) || !(hoehe > 0.0)) {
+        return false;
+    }
+    return dokument_->fuelle(x, y, breite, hoehe);
+}
+
+bool Instanz::bette(const char16_t* name, const char16_t* mimetyp, const char16_t* beschreibung,
+                    const void* daten, uint32_t laenge) {
+    if (!dokument_ || name == nullptr || *name == u'\0' || mimetyp == nullptr ||
+        beschreibung == nullptr || (daten == nullptr && laenge > 0)) {
+        return false;
+    }
+    return dokument_->bette(name, mimetyp, beschreibung, static_cast<const char*>(daten), laenge);
+}
+
 bool Instanz::ausgabedatei(const char* name) {
     if (!dokument_ || name == nullptr || *name == '\0') {
         return false;

@@ -21,6 +21,9 @@ class Instanz {
     int32_t schrift(const char16_t* familie, int32_t stil, double groesse, int32_t einbetten,
                     int32_t codepage);
     bool schreibe(double x, double y, const char16_t* text);
+    bool fuelle(double x, double y, double breite, double hoehe);
+    bool bette(const char16_t* name, const char16_t* mimetyp, const char16_t* beschreibung,
+               const void* daten, uint32_t laenge);
     bool ausgabedatei(const char* name);
     bool schliessen();
 

@@ -1,5 +1,5 @@
-/* dynapdf.dll from C: the header compiles as C11 and a whole document can be written. Exits
- * non-zero on the first failed check. */
+/* dynapdf.dll from C: the header compiles as C11 and a whole document can be written, with a
+ * filled rectangle and an embedded file. Exits non-zero when a check failed. */
 #define _POSIX_C_SOURCE 200809L
 
 #include <stdio.h>
@@ -19,10 +19,27 @@ static int fehler;
         }                                                                           \
     } while (0)
 
+/* memmem is not C11: a plain scan, since the bytes hold NULs. */
+static int enthaelt(const char* daten, size_t laenge, const char* gesucht) {
+    const size_t n = strlen(gesucht);
+    for (size_t i = 0; i + n <= laenge; ++i) {
+        if (memcmp(daten + i, gesucht, n) == 0) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
 int main(void) {
     char ordner[] = "dynapdf-c-XXXXXX";
     char datei[64];
     char anfang[8] = {0};
+    char inhalt[16384];
+    size_t gelesen = 0;
+    const char16_t csvname[] = u"Stunden M\u00e4rz.csv";
+    const char16_t csvtyp[] = u"text/csv";
+    const char16_t csvtext[] = u"Stundenzettel";
+    const char csv[] = "Tag;Stunden\r\n1;8\r\n";
     FILE* f;
     dynapdf_instance* pdf;
     const char16_t arial[] = u"Arial";
@@ -44,7 +61,12 @@ int main(void) {
     PRUEFE(pdfSetPageFormat(pdf, DYNAPDF_FORMAT_A4) != 0);
     PRUEFE(pdfSetFontW(pdf, arial, DYNAPDF_STYLE_REGULAR, 8.0, -1, DYNAPDF_CODEPAGE_1252) > 0);
     PRUEFE(pdfWriteTextW(pdf, 345.0, 760.0, text) != 0);
+    PRUEFE(pdfFillRect(pdf, 60.0, 500.0, 85.0, 85.0) != 0);
+    PRUEFE(pdfFillRect(pdf, 60.0, 500.0, 0.0, 85.0) == 0);
+    PRUEFE(pdfEmbedFileW(pdf, csvname, csvtyp, csvtext, csv, (uint32_t)strlen(csv)) != 0);
+    PRUEFE(pdfEmbedFileW(pdf, u"", csvtyp, csvtext, csv, 1) == 0);
     PRUEFE(pdfEndPage(pdf) != 0);
+    PRUEFE(pdfFillRect(pdf, 60.0, 500.0, 85.0, 85.0) == 0);
     PRUEFE(pdfOpenOutputFileA(pdf, datei) != 0);
     PRUEFE(pdfCloseFile(pdf) != 0);
     PRUEFE(pdfHaveOpenDoc(pdf) == 0);
@@ -55,7 +77,13 @@ int main(void) {
     if (f != NULL) {
         PRUEFE(fread(anfang, 1, 5, f) == 5);
         PRUEFE(strcmp(anfang, "%PDF-") == 0);
+        /* The file's bytes stand unchanged in the update at the end. */
+        PRUEFE(fseek(f, -(long)sizeof inhalt, SEEK_END) == 0 || fseek(f, 0, SEEK_SET) == 0);
+        gelesen = fread(inhalt, 1, sizeof inhalt, f);
+        PRUEFE(gelesen > 0);
         fclose(f);
+        PRUEFE(enthaelt(inhalt, gelesen, csv));
+        PRUEFE(enthaelt(inhalt, gelesen, "/EmbeddedFiles"));
     }
     unlink(datei);
     rmdir(ordner);

@@ -32,7 +32,7 @@ using tolvek::test::Dateigrenze;
 using tolvek::test::liesfallsda;
 using tolvek::test::Tempordner;
 
-TEST(DynapdfExports, ExactlyTheElevenFunctions) {
+TEST(DynapdfExports, ExactlyTheThirteenFunctions) {
     const std::string befehl = std::string(NM) + " -D --defined-only '" + DYNAPDF_DATEI + "'";
     FILE* nm = popen(befehl.c_str(), "r");
     ASSERT_NE(nm, nullptr);
@@ -47,8 +47,8 @@ TEST(DynapdfExports, ExactlyTheElevenFunctions) {
     ASSERT_EQ(pclose(nm), 0);
     std::sort(namen.begin(), namen.end());
     const std::vector<std::string> erwartet = {
-        "pdfAppend",   "pdfCloseFile",     "pdfCreateNewPDFA", "pdfDeletePDF",
-        "pdfEndPage",  "pdfHaveOpenDoc",   "pdfNewPDF",        "pdfOpenOutputFileA",
+        "pdfAppend",   "pdfCloseFile",     "pdfCreateNewPDFA", "pdfDeletePDF", "pdfEmbedFileW",
+        "pdfEndPage",  "pdfFillRect",      "pdfHaveOpenDoc",   "pdfNewPDF",    "pdfOpenOutputFileA",
         "pdfSetFontW", "pdfSetPageFormat", "pdfWriteTextW",
     };
     EXPECT_EQ(namen, erwartet);
@@ -87,6 +87,10 @@ const auto text = [](dynapdf_instance* p) { return pdfWriteTextW(p, 10, 10, u"Te
 const auto format = [](dynapdf_instance* p) { return pdfSetPageFormat(p, 1); };
 const auto ausgabe = [](dynapdf_instance* p) { return pdfOpenOutputFileA(p, "x.pdf"); };
 const auto close = [](dynapdf_instance* p) { return pdfCloseFile(p); };
+const auto fill = [](dynapdf_instance* p) { return pdfFillRect(p, 10, 10, 5, 5); };
+const auto embed = [](dynapdf_instance* p) {
+    return pdfEmbedFileW(p, u"a.txt", u"text/plain", u"", "a", 1);
+};
 
 TEST_F(Dynapdf, EachStageAcceptsItsCallsAndRefusesCallsOutOfOrder) {
     struct Fall {
@@ -101,6 +105,8 @@ TEST_F(Dynapdf, EachStageAcceptsItsCallsAndRefusesCallsOutOfOrder) {
           {"SetFont", arial, false},
           {"SetPageFormat", format, false},
           {"WriteText", text, false},
+          {"FillRect", fill, false},
+          {"EmbedFile", embed, false},
           {"OpenOutputFile", ausgabe, false},
           {"CloseFile", close, false}}},
         {"document without a page",
@@ -110,6 +116,8 @@ TEST_F(Dynapdf, EachStageAcceptsItsCallsAndRefusesCallsOutOfOrder) {
           {"SetFont", arial, true},
           {"SetPageFormat", format, true},
           {"WriteText", text, false},
+          {"FillRect", fill, false},
+          {"EmbedFile", embed, true},
           {"EndPage", endpage, false}}},
         {"page open",
          {{"CreateNewPDF", create, true},
@@ -122,8 +130,11 @@ TEST_F(Dynapdf, EachStageAcceptsItsCallsAndRefusesCallsOutOfOrder) {
           {"EndPage", endpage, true},
           {"EndPage again", endpage, false},
           {"WriteText between pages", text, false},
+          {"FillRect between pages", fill, false},
+          {"EmbedFile between pages", embed, true},
           {"Append", append, true},
-          {"WriteText in the font of the page before", text, true}}},
+          {"WriteText in the font of the page before", text, true},
+          {"FillRect, which needs no font", fill, true}}},
         {"closed without a file name, then a new document",
          {{"CreateNewPDF", create, true},
           {"Append", append, true},
@@ -170,6 +181,16 @@ TEST_F(Dynapdf, RefusesInvalidArgumentsAndStaysUsable) {
         {"x far off the page", [&] { return pdfWriteTextW(pdf_, 1e9, 10, u"a"); }},
         {"no file name", [&] { return pdfOpenOutputFileA(pdf_, nullptr); }},
         {"empty file name", [&] { return pdfOpenOutputFileA(pdf_, ""); }},
+        {"rectangle of width 0", [&] { return pdfFillRect(pdf_, 10, 10, 0, 5); }},
+        {"rectangle of negative height", [&] { return pdfFillRect(pdf_, 10, 10, 5, -5); }},
+        {"rectangle at NaN", [&] { return pdfFillRect(pdf_, nan, 10, 5, 5); }},
+        {"rectangle of infinite width", [&] { return pdfFillRect(pdf_, 10, 10, inf, 5); }},
+        {"no file to embed", [&] { return pdfEmbedFileW(pdf_, nullptr, u"", u"", "a", 1); }},
+        {"embedded file without a name",
+         [&] { return pdfEmbedFileW(pdf_, u"", u"", u"", "a", 1); }},
+        {"no MIME type", [&] { return pdfEmbedFileW(pdf_, u"a", nullptr, u"", "a", 1); }},
+        {"no description", [&] { return pdfEmbedFileW(pdf_, u"a", u"", nullptr, "a", 1); }},
+        {"bytes missing", [&] { return pdfEmbedFileW(pdf_, u"a", u"", u"", nullptr, 1); }},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -195,6 +216,8 @@ TEST(DynapdfNull, EveryFunctionRefusesANullInstance) {
     EXPECT_EQ(pdfWriteTextW(nullptr, 1, 1, u"a"), 0);
     EXPECT_EQ(pdfOpenOutputFileA(nullptr, "a.pdf"), 0);
     EXPECT_EQ(pdfCloseFile(nullptr), 0);
+    EXPECT_EQ(pdfFillRect(nullptr, 1, 1, 1, 1), 0);
+    EXPECT_EQ(pdfEmbedFileW(nullptr, u"a", u"", u"", "a", 1), 0);
 }
 
 TEST_F(Dynapdf, SetFontNumbersEachFamilyOnce) {

@@ -8,7 +8,9 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "platform/dynapdf/anlagen.h"
 #include "platform/dynapdf/dokumentinfo.h"
 #include "platform/dynapdf/utf16.h"
 #include "platform/dynapdf/zeiger.h"
@@ -102,6 +104,63 @@ TEST(Infonachtrag, KeepsTheIdAndGivesNothingForAnEndItCannotRead) {
         SCOPED_TRACE(fall.name);
         EXPECT_EQ(infonachtrag(fall.ende, 7000, kInfo), "");
     }
+}
+
+// The catalog is found through the classic cross-reference table, in whichever subsection
+// holds it; a table that is not there or an entry that is free gives nothing, so the files are
+// never attached to a guess.
+TEST(Katalog, FoundThroughTheCrossReferenceTable) {
+    const std::string objekte = "%PDF-1.5\n1 0 obj\n<< /Type /Pages >>\nendobj\n";
+    const std::string katalog = "7 0 obj\n<< /Type /Catalog\n   /Pages 1 0 R\n>>\nendobj\n";
+    const auto eintrag = [](std::size_t stelle, char art) {
+        char zeile[32];
+        std::snprintf(zeile, sizeof zeile, "%010zu 00000 %c \n", stelle, art);
+        return std::string(zeile);
+    };
+    struct Fall {
+        const char* name;
+        std::function<std::string(std::size_t katalogstelle)> xref;
+        std::string erwartet;
+    };
+    const std::string gefunden = "<< /Type /Catalog\n   /Pages 1 0 R\n>>";
+    const std::vector<Fall> faelle = {
+        {"one subsection",
+         [&](std::size_t k) {
+             std::string x = "xref\n0 8\n" + eintrag(0, 'f');
+             for (int i = 1; i < 7; ++i) {
+                 x += eintrag(9, 'n');
+             }
+             return x + eintrag(k, 'n');
+         },
+         gefunden},
+        {"in the second subsection",
+         [&](std::size_t k) {
+             return "xref\n0 2\n" + eintrag(0, 'f') + eintrag(9, 'n') + "6 2\n" + eintrag(9, 'n') +
+                    eintrag(k, 'n');
+         },
+         gefunden},
+        {"free entry", [&](std::size_t k) { return "xref\n7 1\n" + eintrag(k, 'f'); }, ""},
+        {"not in the table",
+         [&](std::size_t k) { return "xref\n0 2\n" + eintrag(k, 'n') + eintrag(k, 'n'); }, ""},
+        {"a cross-reference stream", [&](std::size_t) { return std::string("9 0 obj\n<<>>"); }, ""},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Datei datei(std::tmpfile());
+        ASSERT_TRUE(datei);
+        const std::string inhalt = objekte + katalog;
+        const std::string pdf = inhalt + fall.xref(objekte.size());
+        ASSERT_EQ(std::fwrite(pdf.data(), 1, pdf.size(), datei.get()), pdf.size());
+        EXPECT_EQ(dynapdf::katalog(datei.get(), inhalt.size(), 7), fall.erwartet);
+    }
+}
+
+TEST(Pdfname, EscapesDelimitersAndBytesOutsidePrintableAscii) {
+    EXPECT_EQ(pdfname("application/pdf"), "/application#2Fpdf");
+    EXPECT_EQ(pdfname("text/csv; charset=utf-8"), "/text#2Fcsv;#20charset=utf-8");
+    EXPECT_EQ(pdfname("a#b(c)\xC3\xA4"), "/a#23b#28c#29#C3#A4");
+    EXPECT_EQ(textstring(u"a\u00e4"), "<FEFF006100E4>");
+    EXPECT_EQ(bytestring(u"a\u00e4)"), "<615F29>");
 }
 
 TEST(Schreibeersetzend, TheTargetIsEitherTheWholeNewFileOrUntouched) {

@@ -147,6 +147,21 @@ TEST_F(TPDFAufzeichnend, HandsOverTheArgumentsAsTheLibraryTakesThem) {
 
     EXPECT_TRUE(pdf_->SetPageFormat(1));
     EXPECT_EQ(a_.format, 1);
+
+    EXPECT_TRUE(pdf_->FillRect(61.5, 797.3, 0.75, 2.7));
+    EXPECT_EQ(a_.x, 61.5);
+    EXPECT_EQ(a_.y, 797.3);
+    EXPECT_EQ(a_.breite, 0.75);
+    EXPECT_EQ(a_.hoehe, 2.7);
+
+    // The bytes go over where they are, NULs included, with their exact length.
+    const std::string daten("a\0b", 3);
+    EXPECT_TRUE(pdf_->EmbedFile(u"Maße.csv", u"text/csv", u"", daten));
+    EXPECT_EQ(std::u16string(a_.utf16), u"Maße.csv");
+    EXPECT_EQ(std::u16string(a_.mimetyp), u"text/csv");
+    EXPECT_EQ(std::u16string(a_.beschreibung), u"");
+    EXPECT_EQ(a_.daten, daten.data());
+    EXPECT_EQ(a_.laenge, 3u);
 }
 
 TEST_F(TPDFAufzeichnend, BooleanIsAnyNonZeroResultAndSetFontPassesItOn) {
@@ -166,6 +181,8 @@ TEST_F(TPDFAufzeichnend, BooleanIsAnyNonZeroResultAndSetFontPassesItOn) {
         EXPECT_EQ(pdf_->OpenOutputFile("a.pdf"), fall.boolean);
         EXPECT_EQ(pdf_->SetPageFormat(1), fall.boolean);
         EXPECT_EQ(pdf_->WriteText(1, 1, u"a"), fall.boolean);
+        EXPECT_EQ(pdf_->FillRect(1, 1, 1, 1), fall.boolean);
+        EXPECT_EQ(pdf_->EmbedFile(u"a", u"", u"", "a"), fall.boolean);
         EXPECT_EQ(pdf_->SetFont(u"Arial", 1280, 8, true, 2), fall.ergebnis);
     }
 }

@@ -22,6 +22,10 @@ class Tauschende final : public Ausgabe {
     Tauschende(std::string pfad, std::string anderes)
         : pfad_(std::move(pfad)), anderes_(std::move(anderes)) {}
 
+    void fuelle(double x, double y, double breite, double hoehe) override {
+        a_.fuelle(x, y, breite, hoehe);
+    }
+    void haengean(const Dateianhang& anhang) override { a_.haengean(anhang); }
     void neueseite() override { a_.neueseite(); }
     Text abschliessen(const Text& pdfpfad) override { return a_.abschliessen(pdfpfad); }
     void verwerfen() noexcept override { a_.verwerfen(); }

@@ -14,6 +14,7 @@
 
 #include "layout/renderlauf.h"
 #include "output/druckerausgabe.h"
+#include "tests/support/pdfanlagen.h"
 #include "tests/support/pdfpruefung.h"
 #include "tests/support/rechnungen.h"
 #include "text/fehler.h"
@@ -122,6 +123,44 @@ TEST(Drucker, EinzelnePlatzierung) {
         ASSERT_EQ(pdf.seiten[0].woerter.size(), 1U);
         const double px = dpi == 600 ? 2760 : 1380;
         EXPECT_NEAR(pdf.seiten[0].woerter[0].links, px * 72.0 / dpi, 0.5);
+    }
+}
+
+// Filled rectangles at 12 pixels per mm (300 dpi), on the page they were asked for; a fill as
+// the first output starts the first page, and an attachment leaves the job as it is.
+TEST(Drucker, FuellungenAufIhrenSeiten) {
+    const std::string datei = scratchordner() + "/flaechen.pdf";
+    QPrinter drucker(QPrinter::HighResolution);
+    richteein(drucker, datei, 300);
+    {
+        DruckerAusgabe ausgabe(drucker);
+        ausgabe.fuelle(20, 30, 10, 10);
+        EXPECT_EQ(ausgabe.seiten(), 1);
+        ausgabe.haengean(Dateianhang{"a.csv", "text/csv", "", "1;2"});
+        ausgabe.neueseite();
+        ausgabe.fuelle(100, 200, 5, 5);
+        ausgabe.drucke(20, 5, "Seite", "Arial", 8);
+        EXPECT_EQ(ausgabe.seiten(), 2);
+        ausgabe.abschliessen("");
+    }
+    struct Punkt {
+        int seite;
+        int x;  // points: 1 mm is 12 pixels of 72/300 points, 2.88 points
+        int y;
+        long farbe;
+    };
+    for (const Punkt& p : std::vector<Punkt>{{0, 72, 100, 0x000000},
+                                             {0, 58, 87, 0x000000},
+                                             {0, 85, 114, 0x000000},
+                                             {0, 55, 100, 0xFFFFFF},
+                                             {0, 72, 84, 0xFFFFFF},
+                                             {0, 88, 100, 0xFFFFFF},
+                                             {0, 295, 583, 0xFFFFFF},
+                                             {1, 295, 583, 0x000000},
+                                             {1, 72, 100, 0xFFFFFF}}) {
+        SCOPED_TRACE(std::to_string(p.seite) + ": " + std::to_string(p.x) + "," +
+                     std::to_string(p.y));
+        EXPECT_EQ(pixel(datei, p.seite, p.x, p.y), p.farbe);
     }
 }
 

@@ -133,6 +133,45 @@ TEST(PdfAusgabe, AufrufeEinesLaufs) {
     EXPECT_EQ(log.neu(), (Zeilen{"DeletePDF"}));
 }
 
+// A filled rectangle maps like the texts around it (3 units per mm across, 800 - 2.7 * y down,
+// unrounded) and hands the library its lower-left corner; as the first output of a run it
+// opens the document. Attachments go over in UTF-16 with their bytes as they are; one the
+// library refuses is an error, not a PDF that silently lacks it.
+TEST(PdfAusgabe, FuellungenUndAnhaenge) {
+    Protokoll log;
+    std::unique_ptr<TPDF> pdf;
+    PdfAusgabe ausgabe(pdf, FAKE_PROTOKOLL);
+
+    ausgabe.fuelle(115, 15, 10, 5);
+    EXPECT_EQ(log.neu(), (Zeilen{
+                             "NewPDF",
+                             "HaveOpenDoc false",
+                             "CreateNewPDF ''",
+                             "Append",
+                             "SetFont Courier 1280 15 -1 2",
+                             "SetPageFormat 1",
+                             "FillRect 345 746 30 13.5",
+                         }));
+    ausgabe.fuelle(20.5, 0, 0.25, 1);
+    EXPECT_EQ(log.neu(), (Zeilen{"HaveOpenDoc true", "FillRect 61.5 797.3 0.75 2.7"}));
+
+    ausgabe.haengean(Dateianhang{"Stundenzettel M\xC3\xA4rz.csv", "text/csv",
+                                 "Gr\xC3\xB6\xC3\x9F"
+                                 "e",
+                                 std::string("a;b\0c", 5)});
+    EXPECT_EQ(log.neu(), (Zeilen{"HaveOpenDoc true",
+                                 "EmbedFile 'Stundenzettel M\xC3\xA4rz.csv' 'text/csv' "
+                                 "'Gr\xC3\xB6\xC3\x9F"
+                                 "e' 5 'a;b'"}));
+    try {
+        ausgabe.haengean(Dateianhang{"abgelehnt", "", "", "x"});
+        FAIL() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(),
+                     "Der Anhang \"abgelehnt\" konnte nicht in die PDF-Datei aufgenommen werden.");
+    }
+}
+
 // A font the library cannot find is an error before any text is placed: the page would show
 // nothing of it.
 TEST(PdfAusgabe, OhneSchriftKeinText) {

@@ -105,7 +105,8 @@ TEST(TolvekRender, Aufrufe) {
     EXPECT_EQ(hilfe.status, 0);
     EXPECT_NE(
         hilfe.aus.find(
-            "tolvek-render [--langtext] [--ubl] [--xml] [--streng] [--printer NAME] DATEI..."),
+            "tolvek-render [--langtext] [--ubl] [--xml] [--anhaenge] [--streng] [--printer NAME] "
+            "DATEI..."),
         std::string::npos);
     for (const std::vector<std::string>& falsch : {std::vector<std::string>{},
                                                    {"--langtext"},
@@ -527,6 +528,52 @@ TEST(TolvekRender, EingebetteteRechnungDaneben) {
     // An XML e-invoice has nothing embedded.
     const Lauf ohne = render({"--xml", kopie("voll.xml", ordner)}, ordner);
     EXPECT_EQ(ohne.aus, ordner + "/Beleg-RE-4711.pdf\n");
+}
+
+// --anhaenge writes each attachment beside the PDF as "Beleg-" + number + " Anhang " + its safe
+// name, one path a line after the PDF's; never over a file (" (2)" before the extension, as a
+// PDF is numbered), never outside the folder, whatever name the sender chose.
+TEST(TolvekRender, AnhaengeDaneben) {
+    const std::string ordner = scratchordner();
+    std::string xml = lies(fixture("invoices/voll.xml"));
+    const auto referenz = [](const std::string& name, const std::string& base64) {
+        return "<cac:AdditionalDocumentReference>\n<cbc:ID>1</cbc:ID>\n<cac:Attachment>\n"
+               "<cbc:EmbeddedDocumentBinaryObject mimeCode=\"text/csv\" filename=\"" +
+               name + "\">" + base64 +
+               "</cbc:EmbeddedDocumentBinaryObject>\n</cac:Attachment>\n"
+               "</cac:AdditionalDocumentReference>\n";
+    };
+    xml.insert(xml.find("<cac:AccountingSupplierParty>"),
+               referenz("Zeiten.csv", "MTsy") + referenz("../../../Zeiten.csv", "Mzs0") +
+                   referenz("/tmp/weg", "NTs2") + referenz("kaputt.csv", "!!") +
+                   referenz("", "Nzs4"));
+    const std::string rechnung = schreibe(ordner, "anhaenge.xml", xml);
+    const std::string stamm = ordner + "/Beleg-RE-4711";
+
+    const Lauf erster = render({"--anhaenge", rechnung}, ordner);
+    ASSERT_EQ(erster.status, 0) << erster.fehler;
+    EXPECT_EQ(erster.aus, stamm + ".pdf\n" + stamm + " Anhang Zeiten.csv\n" + stamm +
+                              " Anhang Zeiten (2).csv\n" + stamm + " Anhang weg\n" + stamm +
+                              " Anhang Anhang-5.csv\n");
+    EXPECT_NE(erster.fehler.find("Hinweis ANHANG"), std::string::npos) << erster.fehler;
+    EXPECT_EQ(lies(stamm + " Anhang Zeiten.csv"), "1;2");
+    EXPECT_EQ(lies(stamm + " Anhang Zeiten (2).csv"), "3;4");
+    EXPECT_EQ(lies(stamm + " Anhang weg"), "5;6");
+    EXPECT_EQ(lies(stamm + " Anhang Anhang-5.csv"), "7;8");
+
+    // A second call updates the PDF and numbers every attachment on: nothing is replaced.
+    const Lauf zweiter = render({"--anhaenge", rechnung}, ordner);
+    ASSERT_EQ(zweiter.status, 0) << zweiter.fehler;
+    EXPECT_EQ(zweiter.aus, stamm + ".pdf\n" + stamm + " Anhang Zeiten (3).csv\n" + stamm +
+                               " Anhang Zeiten (4).csv\n" + stamm + " Anhang weg (2)\n" + stamm +
+                               " Anhang Anhang-5 (2).csv\n");
+    EXPECT_EQ(lies(stamm + " Anhang Zeiten.csv"), "1;2");
+    EXPECT_EQ(lies(stamm + " Anhang Zeiten (3).csv"), "1;2");
+    EXPECT_EQ(lies(stamm + " Anhang Zeiten (4).csv"), "3;4");
+
+    // Without the option, nothing but the PDF.
+    const Lauf ohne = render({rechnung}, ordner);
+    EXPECT_EQ(ohne.aus, stamm + ".pdf\n");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ struct Gut {
     unsigned jobs = 0;
     bool langtext = false;
     bool ubl = false;
+    bool anhaenge = false;
     bool streng = false;
     bool hilfe = false;
     bool version = false;
@@ -46,6 +47,10 @@ TEST(Aufruf, GueltigeAufrufe) {
          .dateien = {"b.xml", "a.xml", "c.xml"},
          .langtext = true,
          .ubl = true},
+        {.name = "attachments beside the PDF",
+         .argumente = {"--anhaenge", "a.xml"},
+         .dateien = {"a.xml"},
+         .anhaenge = true},
         {.name = "printer joined by =",
          .argumente = {"--printer=Buero", "a.xml"},
          .dateien = {"a.xml"},
@@ -106,6 +111,7 @@ TEST(Aufruf, GueltigeAufrufe) {
         EXPECT_EQ(a.jobs, fall.jobs);
         EXPECT_EQ(a.langtext, fall.langtext);
         EXPECT_EQ(a.ubl, fall.ubl);
+        EXPECT_EQ(a.anhaenge, fall.anhaenge);
         EXPECT_EQ(a.streng, fall.streng);
         EXPECT_EQ(a.hilfe, fall.hilfe);
         EXPECT_EQ(a.version, fall.version);
@@ -138,6 +144,9 @@ TEST(Aufruf, FalscheAufrufe) {
         {"number with a tail", {"--jobs=2x", "a.xml"}, falschezahl("2x")},
         {"empty number", {"--jobs=", "a.xml"}, falschezahl("")},
         {"number with a sign", {"-j", "+2", "a.xml"}, falschezahl("+2")},
+        {"attachments and a printer",
+         {"--anhaenge", "--printer", "P", "a.xml"},
+         "--anhaenge schreibt die Anh\xC3\xA4nge neben das PDF und geht nicht mit --printer"},
         {"number beyond unsigned",
          {"-j", "99999999999999999999", "a.xml"},
          falschezahl("99999999999999999999")},
@@ -163,8 +172,8 @@ TEST(Aufruf, Aufruffehler) {
 TEST(Aufruf, HilfeNenntJedeOption) {
     const std::string hilfe = tolvek::hilfetext();
     EXPECT_EQ(hilfe.rfind("Aufruf: tolvek-render ", 0), 0U) << hilfe;
-    for (const char* option :
-         {"--langtext", "--ubl", "--printer NAME", "-j, --jobs N", "--help", "--version"}) {
+    for (const char* option : {"--langtext", "--ubl", "--xml", "--anhaenge", "--streng",
+                               "--printer NAME", "-j, --jobs N", "--help", "--version"}) {
         EXPECT_NE(hilfe.find(option), std::string::npos) << option;
     }
     for (const char* englisch : {"Usage", "Renders", "print the", "show this", "Exit status"}) {

@@ -22,12 +22,15 @@ static void datei(const char* f) {
     if (f)
         strncat(a.dateiname, f, FAKE_TEXTLAENGE - 1);
 }
-static void utf16(const char16_t* t) {
+static void kopiere(char16_t* ziel, const char16_t* t) {
     int i = 0;
-    a.utf16_null = t == 0;
     for (; t && t[i] && i < FAKE_TEXTLAENGE - 1; ++i)
-        a.utf16[i] = t[i];
-    a.utf16[i] = 0;
+        ziel[i] = t[i];
+    ziel[i] = 0;
+}
+static void utf16(const char16_t* t) {
+    a.utf16_null = t == 0;
+    kopiere(a.utf16, t);
 }
 
 dynapdf_instance* pdfNewPDF(void) {
@@ -70,5 +73,17 @@ int32_t pdfSetFontW(dynapdf_instance* pdf, const char16_t* n, int32_t s, double 
 int32_t pdfWriteTextW(dynapdf_instance* pdf, double x, double y, const char16_t* t) {
     utf16(t);
     a.x = x, a.y = y;
+    return aufruf(pdf);
+}
+int32_t pdfFillRect(dynapdf_instance* pdf, double x, double y, double b, double h) {
+    a.x = x, a.y = y, a.breite = b, a.hoehe = h;
+    return aufruf(pdf);
+}
+int32_t pdfEmbedFileW(dynapdf_instance* pdf, const char16_t* n, const char16_t* m,
+                      const char16_t* b, const void* d, uint32_t l) {
+    utf16(n);
+    kopiere(a.mimetyp, m);
+    kopiere(a.beschreibung, b);
+    a.daten = d, a.laenge = l;
     return aufruf(pdf);
 }

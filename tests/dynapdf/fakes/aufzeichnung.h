@@ -23,7 +23,12 @@ struct fake_aufzeichnung {
     int32_t utf16_null; /* the last UTF-16 pointer was null */
     char16_t utf16[FAKE_TEXTLAENGE];
     int32_t stil, einbetten, codepage, format;
-    double groesse, x, y;
+    double groesse, x, y, breite, hoehe;
+    /* pdfEmbedFileW: the MIME type and description (the name goes to utf16), the bytes */
+    char16_t mimetyp[FAKE_TEXTLAENGE];
+    char16_t beschreibung[FAKE_TEXTLAENGE];
+    const void* daten;
+    uint32_t laenge;
 };
 
 #ifdef __cplusplus

@@ -127,3 +127,26 @@ int32_t pdfCloseFile(dynapdf_instance* pdf) {
     }
     return closeergebnis;
 }
+int32_t pdfFillRect(dynapdf_instance* pdf, double x, double y, double breite, double hoehe) {
+    char z[200];
+    (void)pdf;
+    snprintf(z, sizeof z, "FillRect %g %g %g %g", x, y, breite, hoehe);
+    zeile(z);
+    return 1;
+}
+/* Answers 0 for a file named "abgelehnt", as the library does when it cannot keep one. */
+int32_t pdfEmbedFileW(dynapdf_instance* pdf, const char16_t* name, const char16_t* typ,
+                      const char16_t* beschreibung, const void* daten, uint32_t laenge) {
+    char n[256];
+    char t[128];
+    char b[256];
+    char z[900];
+    (void)pdf;
+    utf8(name, n, sizeof n);
+    utf8(typ, t, sizeof t);
+    utf8(beschreibung, b, sizeof b);
+    snprintf(z, sizeof z, "EmbedFile '%s' '%s' '%s' %u '%.*s'", n, t, b, (unsigned)laenge,
+             (int)(laenge < 32 ? laenge : 32), (const char*)daten);
+    zeile(z);
+    return strcmp(n, "abgelehnt") != 0;
+}
