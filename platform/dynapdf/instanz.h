@@ -22,6 +22,7 @@ class Instanz {
                     int32_t codepage);
     bool schreibe(double x, double y, const char16_t* text);
     bool ausgabedatei(const char* name);
+    bool quelle(const char* name);
     bool schliessen();
 
   private:

@@ -1,5 +1,5 @@
-/* dynapdf.dll from C: the header compiles as C11 and a whole document can be written. Exits
- * non-zero on the first failed check. */
+/* dynapdf.dll from C: the header compiles as C11 and a whole document can be written, naming
+ * the file it was made from. Exits non-zero on the first failed check. */
 #define _POSIX_C_SOURCE 200809L
 
 #include <stdio.h>
@@ -19,10 +19,24 @@ static int fehler;
         }                                                                           \
     } while (0)
 
+/* Whether the bytes hold text (the file's streams hold NUL bytes, so no strstr). */
+static int enthaelt(const char* bytes, size_t laenge, const char* text) {
+    const size_t n = strlen(text);
+    size_t i;
+    for (i = 0; i + n <= laenge; ++i) {
+        if (memcmp(bytes + i, text, n) == 0) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
 int main(void) {
     char ordner[] = "dynapdf-c-XXXXXX";
     char datei[64];
-    char anfang[8] = {0};
+    static char inhalt[1 << 20];
+    size_t gelesen = 0;
+    const char quelle[] = "/" DYNAPDF_INFO_SOURCENAME " (rechnung.xml)";
     FILE* f;
     dynapdf_instance* pdf;
     const char16_t arial[] = u"Arial";
@@ -38,13 +52,18 @@ int main(void) {
     PRUEFE(pdf != NULL);
     PRUEFE(pdfHaveOpenDoc(pdf) == 0);
     PRUEFE(pdfAppend(pdf) == 0);
+    PRUEFE(pdfSetSourceNameA(pdf, "rechnung.xml") == 0);
+    PRUEFE(pdfSetSourceNameA(NULL, "rechnung.xml") == 0);
     PRUEFE(pdfCreateNewPDFA(pdf, "") != 0);
+    PRUEFE(pdfSetSourceNameA(pdf, NULL) == 0);
+    PRUEFE(pdfSetSourceNameA(pdf, "alt.xml") != 0);
     PRUEFE(pdfHaveOpenDoc(pdf) != 0);
     PRUEFE(pdfAppend(pdf) != 0);
     PRUEFE(pdfSetPageFormat(pdf, DYNAPDF_FORMAT_A4) != 0);
     PRUEFE(pdfSetFontW(pdf, arial, DYNAPDF_STYLE_REGULAR, 8.0, -1, DYNAPDF_CODEPAGE_1252) > 0);
     PRUEFE(pdfWriteTextW(pdf, 345.0, 760.0, text) != 0);
     PRUEFE(pdfEndPage(pdf) != 0);
+    PRUEFE(pdfSetSourceNameA(pdf, "rechnung.xml") != 0);
     PRUEFE(pdfOpenOutputFileA(pdf, datei) != 0);
     PRUEFE(pdfCloseFile(pdf) != 0);
     PRUEFE(pdfHaveOpenDoc(pdf) == 0);
@@ -53,10 +72,16 @@ int main(void) {
     f = fopen(datei, "rb");
     PRUEFE(f != NULL);
     if (f != NULL) {
-        PRUEFE(fread(anfang, 1, 5, f) == 5);
-        PRUEFE(strcmp(anfang, "%PDF-") == 0);
+        gelesen = fread(inhalt, 1, sizeof inhalt - 1, f);
         fclose(f);
     }
+    inhalt[gelesen] = '\0';
+    PRUEFE(gelesen > 5 && memcmp(inhalt, "%PDF-", 5) == 0);
+    /* The later name replaced the earlier one; the entry stands in the update at the end, in
+     * text after the last binary stream. */
+    PRUEFE(gelesen < sizeof inhalt - 1);
+    PRUEFE(enthaelt(inhalt, gelesen, quelle));
+    PRUEFE(!enthaelt(inhalt, gelesen, "(alt.xml)"));
     unlink(datei);
     rmdir(ordner);
     return fehler == 0 ? 0 : 1;

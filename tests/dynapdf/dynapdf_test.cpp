@@ -32,7 +32,7 @@ using tolvek::test::Dateigrenze;
 using tolvek::test::liesfallsda;
 using tolvek::test::Tempordner;
 
-TEST(DynapdfExports, ExactlyTheElevenFunctions) {
+TEST(DynapdfExports, ExactlyTheTwelveFunctions) {
     const std::string befehl = std::string(NM) + " -D --defined-only '" + DYNAPDF_DATEI + "'";
     FILE* nm = popen(befehl.c_str(), "r");
     ASSERT_NE(nm, nullptr);
@@ -47,9 +47,9 @@ TEST(DynapdfExports, ExactlyTheElevenFunctions) {
     ASSERT_EQ(pclose(nm), 0);
     std::sort(namen.begin(), namen.end());
     const std::vector<std::string> erwartet = {
-        "pdfAppend",   "pdfCloseFile",     "pdfCreateNewPDFA", "pdfDeletePDF",
-        "pdfEndPage",  "pdfHaveOpenDoc",   "pdfNewPDF",        "pdfOpenOutputFileA",
-        "pdfSetFontW", "pdfSetPageFormat", "pdfWriteTextW",
+        "pdfAppend",   "pdfCloseFile",     "pdfCreateNewPDFA",  "pdfDeletePDF",
+        "pdfEndPage",  "pdfHaveOpenDoc",   "pdfNewPDF",         "pdfOpenOutputFileA",
+        "pdfSetFontW", "pdfSetPageFormat", "pdfSetSourceNameA", "pdfWriteTextW",
     };
     EXPECT_EQ(namen, erwartet);
 }
@@ -87,6 +87,7 @@ const auto text = [](dynapdf_instance* p) { return pdfWriteTextW(p, 10, 10, u"Te
 const auto format = [](dynapdf_instance* p) { return pdfSetPageFormat(p, 1); };
 const auto ausgabe = [](dynapdf_instance* p) { return pdfOpenOutputFileA(p, "x.pdf"); };
 const auto close = [](dynapdf_instance* p) { return pdfCloseFile(p); };
+const auto quelle = [](dynapdf_instance* p) { return pdfSetSourceNameA(p, "rechnung.xml"); };
 
 TEST_F(Dynapdf, EachStageAcceptsItsCallsAndRefusesCallsOutOfOrder) {
     struct Fall {
@@ -102,6 +103,7 @@ TEST_F(Dynapdf, EachStageAcceptsItsCallsAndRefusesCallsOutOfOrder) {
           {"SetPageFormat", format, false},
           {"WriteText", text, false},
           {"OpenOutputFile", ausgabe, false},
+          {"SetSourceName", quelle, false},
           {"CloseFile", close, false}}},
         {"document without a page",
          {{"CreateNewPDF", create, true},
@@ -109,6 +111,7 @@ TEST_F(Dynapdf, EachStageAcceptsItsCallsAndRefusesCallsOutOfOrder) {
           {"CreateNewPDF again", create, false},
           {"SetFont", arial, true},
           {"SetPageFormat", format, true},
+          {"SetSourceName", quelle, true},
           {"WriteText", text, false},
           {"EndPage", endpage, false}}},
         {"page open",
@@ -129,6 +132,7 @@ TEST_F(Dynapdf, EachStageAcceptsItsCallsAndRefusesCallsOutOfOrder) {
           {"Append", append, true},
           {"CloseFile without a file", close, false},
           {"HaveOpenDoc", offen, false},
+          {"SetSourceName after the close", quelle, false},
           {"WriteText", text, false},
           {"CreateNewPDF", create, true},
           {"HaveOpenDoc", offen, true},
@@ -170,6 +174,7 @@ TEST_F(Dynapdf, RefusesInvalidArgumentsAndStaysUsable) {
         {"x far off the page", [&] { return pdfWriteTextW(pdf_, 1e9, 10, u"a"); }},
         {"no file name", [&] { return pdfOpenOutputFileA(pdf_, nullptr); }},
         {"empty file name", [&] { return pdfOpenOutputFileA(pdf_, ""); }},
+        {"no source name", [&] { return pdfSetSourceNameA(pdf_, nullptr); }},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -194,6 +199,7 @@ TEST(DynapdfNull, EveryFunctionRefusesANullInstance) {
     EXPECT_EQ(pdfSetFontW(nullptr, u"Arial", 1280, 8, -1, 2), 0);
     EXPECT_EQ(pdfWriteTextW(nullptr, 1, 1, u"a"), 0);
     EXPECT_EQ(pdfOpenOutputFileA(nullptr, "a.pdf"), 0);
+    EXPECT_EQ(pdfSetSourceNameA(nullptr, "a.xml"), 0);
     EXPECT_EQ(pdfCloseFile(nullptr), 0);
 }
 
