@@ -12,6 +12,7 @@
 #include "eingang/pdfmodul.h"
 #include "layout/belegname.h"
 #include "layout/belegvergabe.h"
+#include "layout/belegziel.h"
 #include "layout/renderzustand.h"
 #include "layout/umwandlung.h"
 #include "pruefung/pruefe.h"
@@ -30,19 +31,27 @@ bool dieselbedatei(const Text& a, const Text& b) {
 // Has the sink write the document to the path the vergabe hands out; a path that ends up
 // unwritten is handed back, unless behalten: a printed run's UBL is then named by it, numbered
 // as a PDF would be (vergeben holds it). The PDF never replaces the e-invoice it is made from (one
-// saved under the name its PDF gets): that path is passed over like one the call has written.
+// saved under the name its PDF gets), nor a file that is not a PDF of that e-invoice (another
+// supplier's invoice of the same number): such paths are passed over like one the call has
+// written. A sink that writes no file leaves the folder as it finds it and passes over only the
+// e-invoice.
 Text schliesseab(Ausgabe& ausgabe, const Text& ziel, Belegvergabe* vergabe, const Text& beleg,
                  bool behalten, Text& vergeben) {
+    const Text erechnung = std::filesystem::path(beleg).filename().native();
+    const bool schreibtdatei = ausgabe.vermerkeherkunft(erechnung);
+    auto frei = [&](const Text& pfad) {
+        return !dieselbedatei(pfad, beleg) && (!schreibtdatei || ersetzbar(pfad, erechnung));
+    };
     if (vergabe == nullptr) {
         Text pdfpfad = ziel;
-        for (int n = 2; dieselbedatei(pdfpfad, beleg); ++n) {
+        for (int n = 2; !frei(pdfpfad); ++n) {
             pdfpfad = nummeriert(ziel, n);
         }
         return ausgabe.abschliessen(pdfpfad);
     }
     Text pdfpfad = vergabe->vergib(ziel);
-    while (dieselbedatei(pdfpfad, beleg)) {
-        // The e-invoice's path stays taken for the rest of the call.
+    while (!frei(pdfpfad)) {
+        // A path passed over stays taken for the rest of the call.
         pdfpfad = vergabe->vergib(ziel);
     }
     Text geschrieben;
