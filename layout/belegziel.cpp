@@ -2,17 +2,26 @@
 
 #include <sys/stat.h>
 
-#include <optional>
 #include <string>
+#include <system_error>
+#include <utility>
 
 #include "eingang/pdfmodul.h"
 #include "text/fehler.h"
 
 namespace tolvek {
 
-bool ersetzbar(const Text& pfad, const Text& erechnung) {
+namespace {
+
+bool regulaer(const Text& pfad) {
     struct stat info {};
-    if (::stat(pfad.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    return ::stat(pfad.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+}  // namespace
+
+bool ersetzbar(const Text& pfad, const Text& erechnung) {
+    if (!regulaer(pfad)) {
         return true;
     }
     try {
@@ -21,6 +30,36 @@ bool ersetzbar(const Text& pfad, const Text& erechnung) {
     } catch (const Exception&) {
         return false;
     }
+}
+
+Zielpruefung::Zielpruefung(Text erechnung, bool pruefen)
+    : erechnung_(std::move(erechnung)), pruefen_(pruefen) {}
+
+void Zielpruefung::vorab(const Text& pfad) {
+    if (!pruefen_ || vorab_.valid() || !regulaer(pfad)) {
+        return;
+    }
+    vorabpfad_ = pfad;
+    auto pruefung = [pfad, erechnung = erechnung_] { return ersetzbar(pfad, erechnung); };
+    try {
+        vorab_ = std::async(std::launch::async, pruefung);
+    } catch (const std::system_error&) {
+        // No thread to be had: the check runs when its result is asked for.
+        vorab_ = std::async(std::launch::deferred, pruefung);
+    }
+}
+
+bool Zielpruefung::frei(const Text& pfad) {
+    if (!pruefen_) {
+        return true;
+    }
+    if (vorab_.valid() && pfad == vorabpfad_) {
+        vorabfrei_ = vorab_.get();
+    }
+    if (vorabfrei_ && pfad == vorabpfad_) {
+        return *vorabfrei_;
+    }
+    return ersetzbar(pfad, erechnung_);
 }
 
 }  // namespace tolvek

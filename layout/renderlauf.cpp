@@ -33,14 +33,11 @@ bool dieselbedatei(const Text& a, const Text& b) {
 // as a PDF would be (vergeben holds it). The PDF never replaces the e-invoice it is made from (one
 // saved under the name its PDF gets), nor a file that is not a PDF of that e-invoice (another
 // supplier's invoice of the same number): such paths are passed over like one the call has
-// written. A sink that writes no file leaves the folder as it finds it and passes over only the
-// e-invoice.
+// written (pruefung knows which files the sink may replace).
 Text schliesseab(Ausgabe& ausgabe, const Text& ziel, Belegvergabe* vergabe, const Text& beleg,
-                 bool behalten, Text& vergeben) {
-    const Text erechnung = std::filesystem::path(beleg).filename().native();
-    const bool schreibtdatei = ausgabe.vermerkeherkunft(erechnung);
+                 Zielpruefung& pruefung, bool behalten, Text& vergeben) {
     auto frei = [&](const Text& pfad) {
-        return !dieselbedatei(pfad, beleg) && (!schreibtdatei || ersetzbar(pfad, erechnung));
+        return !dieselbedatei(pfad, beleg) && pruefung.frei(pfad);
     };
     if (vergabe == nullptr) {
         Text pdfpfad = ziel;
@@ -114,9 +111,15 @@ Renderergebnis lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgab
         return e;
     });
 
+    // A sink that writes a file records the e-invoice's name in it and may replace only a file
+    // that records the same; a sink that writes none leaves the folder as it finds it.
+    const Text erechnung = std::filesystem::path(pfad).filename().native();
+    Zielpruefung pruefung(erechnung, ausgabe.vermerkeherkunft(erechnung));
+
     Renderzustand z(felder, ausgabe, langtext, eingang.ubl);
     z.gutschrift = eingang.art == Belegart::gutschrift;
     kopf(z);
+    pruefung.vorab(belegpfad(pfad, belegname(z.rechnungsnr)));
     if (vergabe != nullptr) {
         vergabe->vormerken(belegpfad(pfad, belegname(z.rechnungsnr)));
     }
@@ -138,7 +141,7 @@ Renderergebnis lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgab
     const bool ublfolgt = umwandlung != nullptr && eingang.umgewandelt;
     Text vergeben;
     const Text pdf = schliesseab(ausgabe, belegpfad(pfad, belegname(z.rechnungsnr)), vergabe, pfad,
-                                 ublfolgt, vergeben);
+                                 pruefung, ublfolgt, vergeben);
 
     ergebnis.pdf = pdf;
     felder.dateiname = pfad;
