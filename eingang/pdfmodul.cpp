@@ -79,6 +79,15 @@ EingebetteteRechnung pdfeinbettung(std::string_view pdf, std::size_t grenze) {
     return aus;
 }
 
+std::optional<std::string> pdfherkunft(const std::string& pfad) {
+    std::optional<std::string> aus;
+    const std::string fehler = einbettung().herkunft(pfad, aus);
+    if (!fehler.empty()) {
+        throw Exception(fehler);
+    }
+    return aus;
+}
+
 std::optional<std::string> pdfseitentext(std::string_view pdf) {
     std::optional<std::string> aus;
     const std::string fehler = sicht().seitentext(pdf, aus);

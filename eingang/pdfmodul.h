@@ -16,6 +16,10 @@ namespace tolvek {
 // "Die PDF-Unterstützung fehlt: ..." when the module cannot be loaded.
 EingebetteteRechnung pdfeinbettung(std::string_view pdf, std::size_t grenze);
 
+// The e-invoice file name our PDF at pfad was made from (pdf/herkunft.h); nothing when it
+// records none. Raises Exception when the file cannot be read as a PDF, or as above.
+std::optional<std::string> pdfherkunft(const std::string& pfad);
+
 // The text of a hybrid PDF's visible pages (nothing when they cannot be read), and the
 // findings of that text against its e-invoice; both raise as above.
 std::optional<std::string> pdfseitentext(std::string_view pdf);

@@ -1,5 +1,6 @@
 #include "layout/belegvergabe.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -22,10 +23,15 @@ Text Belegvergabe::schluessel(const Text& pfad) {
 
 Text Belegvergabe::vergib(const Text& pdfpfad) {
     const std::lock_guard<std::mutex> sperre(schutz_);
-    Text pfad = pdfpfad;
-    for (int n = 2; vergeben_.count(schluessel(pfad)) > 0; ++n) {
-        pfad = nummeriert(pdfpfad, n);
+    // Numbers below the hint are known to be taken until a path is handed back, so asking again
+    // and again for one path costs one step each time.
+    int& ab = ersterfreier_[schluessel(pdfpfad)];
+    int n = std::max(ab, 1);
+    Text pfad = n == 1 ? pdfpfad : nummeriert(pdfpfad, n);
+    while (vergeben_.count(schluessel(pfad)) > 0) {
+        pfad = nummeriert(pdfpfad, ++n);
     }
+    ab = n + 1;
     vergeben_.insert(schluessel(pfad));
     return pfad;
 }
@@ -33,6 +39,7 @@ Text Belegvergabe::vergib(const Text& pdfpfad) {
 void Belegvergabe::freigeben(const Text& pfad) {
     const std::lock_guard<std::mutex> sperre(schutz_);
     vergeben_.erase(schluessel(pfad));
+    ersterfreier_.clear();
 }
 
 }  // namespace tolvek

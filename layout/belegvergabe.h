@@ -2,6 +2,7 @@
 // The PDF paths one call has written, so that a later e-invoice of the same call never replaces
 // one of them: invoices of different suppliers often share a number.
 
+#include <map>
 #include <mutex>
 #include <set>
 
@@ -34,6 +35,7 @@ class Belegvergabe {
   private:
     std::mutex schutz_;  // renders of one call may run side by side
     std::set<Text> vergeben_;
+    std::map<Text, int> ersterfreier_;  // key of a wanted path -> the first number not known taken
 };
 
 }  // namespace tolvek

@@ -16,6 +16,7 @@
 #include "layout/anhanguebergabe.h"
 #include "layout/belegname.h"
 #include "layout/belegvergabe.h"
+#include "layout/belegziel.h"
 #include "layout/renderzustand.h"
 #include "layout/umwandlung.h"
 #include "pruefung/pruefe.h"
@@ -34,19 +35,24 @@ bool dieselbedatei(const Text& a, const Text& b) {
 // Has the sink write the document to the path the vergabe hands out; a path that ends up
 // unwritten is handed back, unless behalten: a printed run's UBL is then named by it, numbered
 // as a PDF would be (vergeben holds it). The PDF never replaces the e-invoice it is made from (one
-// saved under the name its PDF gets): that path is passed over like one the call has written.
+// saved under the name its PDF gets), nor a file that is not a PDF of that e-invoice (another
+// supplier's invoice of the same number): such paths are passed over like one the call has
+// written (pruefung knows which files the sink may replace).
 Text schliesseab(Ausgabe& ausgabe, const Text& ziel, Belegvergabe* vergabe, const Text& beleg,
-                 bool behalten, Text& vergeben) {
+                 Zielpruefung& pruefung, bool behalten, Text& vergeben) {
+    auto frei = [&](const Text& pfad) {
+        return !dieselbedatei(pfad, beleg) && pruefung.frei(pfad);
+    };
     if (vergabe == nullptr) {
         Text pdfpfad = ziel;
-        for (int n = 2; dieselbedatei(pdfpfad, beleg); ++n) {
+        for (int n = 2; !frei(pdfpfad); ++n) {
             pdfpfad = nummeriert(ziel, n);
         }
         return ausgabe.abschliessen(pdfpfad);
     }
     Text pdfpfad = vergabe->vergib(ziel);
-    while (dieselbedatei(pdfpfad, beleg)) {
-        // The e-invoice's path stays taken for the rest of the call.
+    while (!frei(pdfpfad)) {
+        // A path passed over stays taken for the rest of the call.
         pdfpfad = vergabe->vergib(ziel);
     }
     Text geschrieben;
@@ -95,11 +101,13 @@ Renderergebnis lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgab
                     Belegvergabe* vergabe, Umwandlung* umwandlung) {
     // Nothing is placed for a file that is no e-invoice, so no empty document is written.
     Eingang eingang = lieseingang(pfad);
+    // What the run holds of the file, for the attachments' share of the memory rule.
+    const std::uint64_t gehalten = eingang.ubl.size() + eingang.pdf.size() + eingang.xml.size();
     // A hybrid PDF's visible pages are a picture of its invoice; where they say otherwise, the
     // clerk should know before paying. Reading their text takes longer than the whole letter,
-    // so it runs beside it.
-    // The PDF's bytes go as soon as its text is read, and the embedded e-invoice's own bytes
-    // at once unless they are to be written: a long invoice is held as few times as can be.
+    // so it runs beside it. The PDF's bytes go as soon as its text is read, and the embedded
+    // e-invoice's own bytes at once unless they are to be written: a long invoice is held as
+    // few times as can be.
     std::future<std::optional<std::string>> seitentext;
     if (!eingang.pdf.empty()) {
         seitentext = nebenher([pdf = std::make_shared<Text>(std::move(eingang.pdf))] {
@@ -111,6 +119,12 @@ Renderergebnis lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgab
     if (umwandlung == nullptr) {
         Text().swap(eingang.xml);
     }
+
+    // A sink that writes a file records the e-invoice's name in it and may replace only a file
+    // that records the same; a sink that writes none leaves the folder as it finds it.
+    const Text erechnung = std::filesystem::path(pfad).filename().native();
+    Zielpruefung pruefung(erechnung, ausgabe.vermerkeherkunft(erechnung));
+
     Renderzustand z(felder, ausgabe, langtext, eingang.ubl);
     z.gutschrift = eingang.art == Belegart::gutschrift;
     // The business terms and their check need nothing of the letter, nor it of them: they are
@@ -131,6 +145,7 @@ Renderergebnis lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgab
                   return e;
               });
     kopf(z);
+    pruefung.vorab(belegpfad(pfad, belegname(z.rechnungsnr)));
     if (vergabe != nullptr) {
         vergabe->vormerken(belegpfad(pfad, belegname(z.rechnungsnr)));
     }
@@ -151,7 +166,6 @@ Renderergebnis lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgab
     if (ergebnis.beleg) {
         std::error_code fehler;
         const std::uintmax_t groesse = std::filesystem::file_size(pfad, fehler);
-        const std::uint64_t gehalten = eingang.ubl.size() + eingang.pdf.size() + eingang.xml.size();
         ergebnis.anhangnamen = uebergibanhaenge(
             *ergebnis.beleg, ausgabe, anhangsrahmen(fehler ? gehalten : groesse, gehalten),
             ergebnis.befunde);
@@ -161,7 +175,7 @@ Renderergebnis lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgab
     // lands beside the e-invoice.
     Text vergeben;
     const Text pdf = schliesseab(ausgabe, belegpfad(pfad, belegname(z.rechnungsnr)), vergabe, pfad,
-                                 ublfolgt, vergeben);
+                                 pruefung, ublfolgt, vergeben);
 
     ergebnis.pdf = pdf;
     felder.dateiname = pfad;

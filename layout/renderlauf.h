@@ -39,9 +39,11 @@ struct Renderergebnis {
 // the letter can read it, a UN/CEFACT CII document as the UBL it converts to, anything else ends
 // the run with keineerechnung before anything is placed. With umwandlung, a CII e-invoice's UBL and
 // the path it belongs at are handed back. The PDF goes into the e-invoice's folder as "Beleg-" +
-// invoice number + ".pdf"; with a vergabe, a path that an earlier run of the same vergabe wrote is
-// not used again (the PDF gets " (2)", " (3)", ...). Any error ends the run; the output is
-// discarded and the error passed on.
+// invoice number + ".pdf", and records the e-invoice's file name. It replaces a file at that path
+// only when that is a PDF made from an e-invoice of the same file name; another's PDF, one made
+// from another e-invoice, the e-invoice itself or a damaged file is kept, and the PDF gets " (2)",
+// " (3)", ... With a vergabe, a path that an earlier run of the same vergabe wrote is not used
+// again either. Any error ends the run; the output is discarded and the error passed on.
 Renderergebnis rendere(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgabe& ausgabe,
                        Belegvergabe* vergabe = nullptr, Umwandlung* umwandlung = nullptr);
 

@@ -40,6 +40,15 @@ class Ausgabe {
     // sink writes no file. Raises an error when the file could not be written.
     virtual Text abschliessen(const Text& pdfpfad) = 0;
 
+    // The file name of the e-invoice the run renders. A sink that writes a file records it
+    // there, so that a later run can tell a PDF of its own e-invoice from another's at the same
+    // path, and returns true: whatever already lies at the completion's path then matters. A
+    // sink that writes no file ignores the name and returns false.
+    virtual bool vermerkeherkunft(const Text& erechnung) {
+        static_cast<void>(erechnung);
+        return false;
+    }
+
     // Discards whatever a failed run opened (aborts the print job, drops the document), so the
     // next run starts afresh. Never throws.
     virtual void verwerfen() noexcept = 0;

@@ -82,11 +82,22 @@ void PdfAusgabe::neueseite() {
     pdf_->Append();
 }
 
+bool PdfAusgabe::vermerkeherkunft(const Text& erechnung) {
+    herkunft_ = erechnung;
+    return true;
+}
+
 Text PdfAusgabe::abschliessen(const Text& pdfpfad) {
     if (!pdf_) {
         throw Exception("Die PDF-Datei konnte nicht geschrieben werden: " + pdfpfad);
     }
     pdf_->EndPage();
+    // Without its origin the PDF would later pass for another's and never be updated again;
+    // the library refuses the name only when no document is open, and then there is nothing to
+    // write either.
+    if (!herkunft_.empty() && !pdf_->SetSourceName(herkunft_)) {
+        throw Exception("Die PDF-Datei konnte nicht geschrieben werden: " + pdfpfad);
+    }
     pdf_->OpenOutputFile(pdfpfad);
     errno = 0;
     if (!pdf_->CloseFile()) {

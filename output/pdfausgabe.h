@@ -31,6 +31,8 @@ class PdfAusgabe final : public Ausgabe {
     // Exception("Die PDF-Datei konnte nicht geschrieben werden: " + pdfpfad) when the library
     // reports that the file was not written.
     Text abschliessen(const Text& pdfpfad) override;
+    // Keeps the name for the document information of the file abschliessen writes; true.
+    bool vermerkeherkunft(const Text& erechnung) override;
     // Drops a document this sink has written into by destroying the TPDF object; the next
     // placement then creates a fresh one.
     void verwerfen() noexcept override;
@@ -51,6 +53,7 @@ class PdfAusgabe final : public Ausgabe {
     std::unique_ptr<TPDF>& pdf_;
     std::string bibliothek_;
     bool benutzt_ = false;  // this sink has written into the library's document
+    Text herkunft_;
 };
 
 }  // namespace tolvek

@@ -146,6 +146,10 @@ bool TPDF::SetPageFormat(int32_t format) {
     return boolean(LoadFunction(slots_.SetPageFormat, "pdfSetPageFormat")(Instance, format));
 }
 
+bool TPDF::SetSourceName(const Text& name) {
+    return boolean(LoadFunction(slots_.SetSourceName, "pdfSetSourceNameA")(Instance, name.c_str()));
+}
+
 bool TPDF::WriteText(double x, double y, const std::u16string& text) {
     return boolean(LoadFunction(slots_.WriteText, "pdfWriteTextW")(Instance, x, y, text.c_str()));
 }

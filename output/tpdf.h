@@ -46,6 +46,7 @@ class TPDF {
     int32_t SetFont(const std::u16string& name, int32_t style, double size, bool embed,
                     int32_t codepage);
     bool SetPageFormat(int32_t format);
+    bool SetSourceName(const Text& name);
     bool WriteText(double x, double y, const std::u16string& text);
 
   private:
@@ -73,6 +74,7 @@ class TPDF {
         decltype(&pdfOpenOutputFileA) OpenOutputFile = nullptr;
         decltype(&pdfSetFontW) SetFont = nullptr;
         decltype(&pdfSetPageFormat) SetPageFormat = nullptr;
+        decltype(&pdfSetSourceNameA) SetSourceName = nullptr;
         decltype(&pdfWriteTextW) WriteText = nullptr;
     } slots_;
 };

@@ -1,8 +1,10 @@
-// The export of tolvek-pdf.so: the embedded e-invoice, its exceptions kept inside.
+// The export of tolvek-pdf.so: the embedded e-invoice and the origin of our own PDFs, their
+// exceptions kept inside.
 #include "pdf/modul.h"
 
 #include <exception>
 
+#include "pdf/herkunft.h"
 #include "text/fehler.h"
 
 namespace tolvek {
@@ -18,7 +20,16 @@ std::string eingebettet(std::string_view pdf, std::size_t grenze, EingebetteteRe
     }
 }
 
-constexpr Pdfeinbettung kEinbettung{eingebettet};
+std::string herkunft(const std::string& pfad, std::optional<std::string>& aus) {
+    try {
+        aus = erechnungsname(pfad);
+        return {};
+    } catch (const std::exception& e) {
+        return fehlermeldung(e);
+    }
+}
+
+constexpr Pdfeinbettung kEinbettung{eingebettet, herkunft};
 
 }  // namespace
 

@@ -20,10 +20,12 @@
 
 namespace tolvek {
 
-// tolvek-pdf.so: the embedded e-invoice.
+// tolvek-pdf.so: the embedded e-invoice, and the e-invoice one of our PDFs was made from.
 struct Pdfeinbettung {
     // eingebetteterechnung into aus.
     std::string (*eingebettet)(std::string_view pdf, std::size_t grenze, EingebetteteRechnung& aus);
+    // erechnungsname (pdf/herkunft.h) into aus.
+    std::string (*herkunft)(const std::string& pfad, std::optional<std::string>& aus);
 };
 inline constexpr const char* kPdfeinbettungname = "tolvek-pdf.so";
 // Its one export: const Pdfeinbettung* tolvek_pdfeinbettung().

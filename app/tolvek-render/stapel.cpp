@@ -67,7 +67,8 @@ struct Ergebnis {
 
 Ergebnis rendereeine(const Aufruf& aufruf, std::size_t i, const Ausgabemacher& neueausgabe,
                      Reihenvergabe& reihe, const Eingabemenge& eingaben) {
-    // One call never replaces a PDF it wrote itself; one left by an earlier call is updated.
+    // One call never replaces a PDF it wrote itself; one left by an earlier call is updated
+    // when it was made from an e-invoice of the same file name.
     Reihenvergabe::Lauf vergabe(reihe, i);
     Hauptfelder felder;
     Ergebnis ergebnis;

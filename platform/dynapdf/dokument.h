@@ -45,6 +45,8 @@ class Dokument {
                const char* daten, std::size_t laenge);
 
     void ausgabedatei(std::string name) { ausgabedatei_ = std::move(name); }
+    // Goes into the document information written at the end (Dokumentinfo::quelle).
+    void quelle(std::string name) { info_.quelle = std::move(name); }
 
     // Ends an open page, finishes the PDF and writes it to the output file. The document can
     // do nothing more afterwards, whatever the result.

@@ -1,9 +1,12 @@
 #include "platform/dynapdf/dokumentinfo.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <optional>
+
+#include "platform/dynapdf/dynapdf.h"
 
 namespace dynapdf {
 
@@ -19,6 +22,57 @@ std::string pdfstring(std::string_view s) {
         aus.push_back(c);
     }
     aus.push_back(')');
+    return aus;
+}
+
+// The UTF-16 code units of valid UTF-8 (no overlong form, no surrogate, nothing beyond
+// U+10FFFF); nothing for anything else.
+std::optional<std::u16string> utf16(std::string_view s) {
+    std::u16string aus;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const std::size_t laenge = b < 0x80                ? 1
+                                   : b >= 0xC2 && b < 0xE0 ? 2
+                                   : b >= 0xE0 && b < 0xF0 ? 3
+                                   : b >= 0xF0 && b < 0xF5 ? 4
+                                                           : 0;
+        if (laenge == 0 || i + laenge > s.size()) {
+            return std::nullopt;
+        }
+        // The lead byte's payload: 7, 5, 4 or 3 bits.
+        const unsigned maske = laenge == 1 ? 0x7Fu : 0xFFu >> (laenge + 1);
+        char32_t c = b & maske;
+        for (std::size_t k = 1; k < laenge; ++k) {
+            const auto f = static_cast<unsigned char>(s[i + k]);
+            if ((f & 0xC0u) != 0x80u) {
+                return std::nullopt;
+            }
+            c = (c << 6) | (f & 0x3Fu);
+        }
+        const char32_t kleinster[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (c < kleinster[laenge] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+            return std::nullopt;
+        }
+        if (c >= 0x10000) {
+            aus.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+            aus.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+        } else {
+            aus.push_back(static_cast<char16_t>(c));
+        }
+        i += laenge;
+    }
+    return aus;
+}
+
+std::string hex(std::string_view bytes) {
+    static constexpr char kZiffern[] = "0123456789ABCDEF";
+    std::string aus = "<";
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        aus.push_back(kZiffern[b >> 4]);
+        aus.push_back(kZiffern[b & 0x0F]);
+    }
+    aus.push_back('>');
     return aus;
 }
 
@@ -95,8 +149,30 @@ std::optional<Schluss> liesschluss(std::string_view ende) {
 }
 
 std::string infodictionary(const Dokumentinfo& info) {
-    return "<< /Producer " + pdfstring(info.producer) + "\n   /Creator " + pdfstring(info.creator) +
-           "\n   /CreationDate " + pdfstring(info.erstellt) + "\n>>";
+    std::string dict = "<< /Producer " + pdfstring(info.producer) + "\n   /Creator " +
+                       pdfstring(info.creator) + "\n   /CreationDate " + pdfstring(info.erstellt);
+    if (!info.quelle.empty()) {
+        dict += "\n   /" DYNAPDF_INFO_SOURCENAME " " + textstring(info.quelle);
+    }
+    return dict + "\n>>";
+}
+
+std::string textstring(std::string_view s) {
+    const bool druckbar =
+        std::all_of(s.begin(), s.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+    if (druckbar) {
+        return pdfstring(s);
+    }
+    const std::optional<std::u16string> einheiten = utf16(s);
+    if (!einheiten) {
+        return hex(s);
+    }
+    std::string be = "\xFE\xFF";
+    for (char16_t e : *einheiten) {
+        be.push_back(static_cast<char>(e >> 8));
+        be.push_back(static_cast<char>(e & 0xFF));
+    }
+    return hex(be);
 }
 
 Zeitpunkt zeitpunkt(std::time_t t) {

@@ -16,6 +16,8 @@ struct Dokumentinfo {
     std::string producer;
     std::string creator;
     std::string erstellt;  // PDF date, "D:YYYYMMDDHHmmSS" and the zone
+    std::string quelle;    // the file the document was made from (DYNAPDF_INFO_SOURCENAME);
+                           // not written when empty
 };
 
 // The date of t in local time, as PDF writes it ("D:20261211142000+01'00'") and as cairo's
@@ -43,6 +45,11 @@ std::string infodictionary(const Dokumentinfo& info);
 
 // "%010llu": one offset of a cross-reference entry.
 std::string zehnstellig(std::uint64_t n);
+
+// A PDF text string of the bytes of s, so that a reader gets them back exactly: printable
+// ASCII as a literal string, other valid UTF-8 as UTF-16BE with its byte order mark (the form
+// readers show), any other bytes unchanged in a hex string.
+std::string textstring(std::string_view s);
 
 // The update to append to a PDF of laenge bytes whose last bytes are ende (ende must reach
 // back over the trailer). Returns the empty text when ende holds no classic trailer with a

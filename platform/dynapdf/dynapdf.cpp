@@ -91,6 +91,10 @@ int32_t pdfOpenOutputFileA(dynapdf_instance* pdf, const char* outfile) {
     return sicher(pdf, [=](dynapdf::Instanz& i) { return i.ausgabedatei(outfile); });
 }
 
+int32_t pdfSetSourceNameA(dynapdf_instance* pdf, const char* name) {
+    return sicher(pdf, [=](dynapdf::Instanz& i) { return i.quelle(name); });
+}
+
 int32_t pdfCloseFile(dynapdf_instance* pdf) {
     return sicher(pdf, [](dynapdf::Instanz& i) { return i.schliessen(); });
 }

@@ -46,6 +46,9 @@ typedef struct dynapdf_instance dynapdf_instance;
 /* Code page 2: Windows-1252 (the texts still arrive as UTF-16). The only code page. */
 #define DYNAPDF_CODEPAGE_1252 2
 
+/* The entry of the document information that pdfSetSourceNameA fills. */
+#define DYNAPDF_INFO_SOURCENAME "TolvekERechnung"
+
 /* A new instance with no document, or null when memory is exhausted. */
 DYNAPDF_API dynapdf_instance* pdfNewPDF(void);
 /* Frees the instance and everything it holds, an unfinished document included (no file is
@@ -90,6 +93,14 @@ DYNAPDF_API int32_t pdfEmbedFileW(dynapdf_instance* pdf, const char16_t* filenam
                                   const void* buffer, uint32_t bufsize);
 /* Names the file pdfCloseFile writes. Nothing is created yet. */
 DYNAPDF_API int32_t pdfOpenOutputFileA(dynapdf_instance* pdf, const char* outfile);
+/* Records in the open document's information (entry DYNAPDF_INFO_SOURCENAME) the name of the
+ * file the document is made from, so that a reader can later tell which file a PDF came from.
+ * The name's bytes come back unchanged from the entry: printable ASCII is written as a literal
+ * string, other valid UTF-8 as a UTF-16BE text string with its byte order mark, anything else
+ * as a hex string of the bytes (a reader takes such a string that begins with the bytes FE FF
+ * for UTF-16, so a name of that kind does not come back). An empty name records nothing; a
+ * later call replaces an earlier one. 0 when no document is open. */
+DYNAPDF_API int32_t pdfSetSourceNameA(dynapdf_instance* pdf, const char* name);
 /* Finishes the open page, if any, writes the document to the named file and closes it: the
  * instance has no document afterwards, also when writing failed. A document that never had a
  * page gets one empty page. The file appears under its

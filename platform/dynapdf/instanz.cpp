@@ -23,7 +23,7 @@ bool koordinate(double v) {
 Dokumentinfo neueinfo() {
     const std::string programm = "Tolvek Kavrin " TOLVEK_VERSION;
     return {programm + " (dynapdf.dll, cairo " + cairo_version_string() + ")", programm,
-            zeitpunkt(std::time(nullptr)).pdf};
+            zeitpunkt(std::time(nullptr)).pdf, std::string()};
 }
 
 }  // namespace
@@ -94,6 +94,14 @@ bool Instanz::ausgabedatei(const char* name) {
         return false;
     }
     dokument_->ausgabedatei(name);
+    return true;
+}
+
+bool Instanz::quelle(const char* name) {
+    if (!dokument_ || name == nullptr) {
+        return false;
+    }
+    dokument_->quelle(name);
     return true;
 }
 

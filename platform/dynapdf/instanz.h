@@ -25,6 +25,7 @@ class Instanz {
     bool bette(const char16_t* name, const char16_t* mimetyp, const char16_t* beschreibung,
                const void* daten, uint32_t laenge);
     bool ausgabedatei(const char* name);
+    bool quelle(const char* name);
     bool schliessen();
 
   private:

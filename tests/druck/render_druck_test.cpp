@@ -124,7 +124,8 @@ TEST_F(RenderDruck, DreiSeitenAlsEinAuftragAnDenPositionenDesDruckers) {
 }
 
 // Printed with --ubl, two CII e-invoices of one number get their UBL numbered as their PDFs
-// would be; neither replaces the other.
+// would be; neither replaces the other. A file under the PDF's name means nothing to a printed
+// run, which writes no PDF: it is neither read nor counted.
 TEST_F(RenderDruck, UblNamenGezaehltWiePdfs) {
     const std::string eine = lies(TOLVEK_CII_FIXTURES "/gutschrift.xml");
     std::string andere = eine;
@@ -132,6 +133,7 @@ TEST_F(RenderDruck, UblNamenGezaehltWiePdfs) {
     andere.replace(andere.find(kunde), kunde.size(), "Andere Kundin GmbH");
     const Text a = schreibe(ordner, "a.xml", eine);
     const Text b = schreibe(ordner, "b.xml", andere);
+    const std::string fremd = schreibe(ordner, "Beleg-GS-2025-007.pdf", "kein PDF von uns");
 
     const Lauf lauf =
         rendere(ordner, std::string("--printer ") + fangname + " --ubl '" + a + "' '" + b + "'");
@@ -143,7 +145,9 @@ TEST_F(RenderDruck, UblNamenGezaehltWiePdfs) {
     ASSERT_TRUE(fs::exists(zweite));
     EXPECT_NE(lies(erste).find("Kunde &amp; Partner KG"), std::string::npos);
     EXPECT_NE(lies(zweite).find("Andere Kundin GmbH"), std::string::npos);
-    EXPECT_FALSE(fs::exists(ordner + "/Beleg-GS-2025-007.pdf"));
+    EXPECT_EQ(lies(fremd), "kein PDF von uns");
+    EXPECT_FALSE(fs::exists(ordner + "/Beleg-GS-2025-007 (2).pdf"));
+    EXPECT_FALSE(fs::exists(ordner + "/Beleg-GS-2025-007 (3).ubl.xml"));
 }
 
 struct Scheitern {

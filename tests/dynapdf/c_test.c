@@ -1,5 +1,6 @@
 /* dynapdf.dll from C: the header compiles as C11 and a whole document can be written, with a
- * filled rectangle and an embedded file. Exits non-zero when a check failed. */
+ * filled rectangle and an embedded file, naming the file it was made from. Exits non-zero when a
+ * check failed. */
 #define _POSIX_C_SOURCE 200809L
 
 #include <stdio.h>
@@ -19,11 +20,12 @@ static int fehler;
         }                                                                           \
     } while (0)
 
-/* memmem is not C11: a plain scan, since the bytes hold NULs. */
-static int enthaelt(const char* daten, size_t laenge, const char* gesucht) {
-    const size_t n = strlen(gesucht);
-    for (size_t i = 0; i + n <= laenge; ++i) {
-        if (memcmp(daten + i, gesucht, n) == 0) {
+/* Whether the bytes hold text (the file's streams hold NUL bytes, so no strstr). */
+static int enthaelt(const char* bytes, size_t laenge, const char* text) {
+    const size_t n = strlen(text);
+    size_t i;
+    for (i = 0; i + n <= laenge; ++i) {
+        if (memcmp(bytes + i, text, n) == 0) {
             return 1;
         }
     }
@@ -33,9 +35,9 @@ static int enthaelt(const char* daten, size_t laenge, const char* gesucht) {
 int main(void) {
     char ordner[] = "dynapdf-c-XXXXXX";
     char datei[64];
-    char anfang[8] = {0};
-    char inhalt[16384];
+    static char inhalt[1 << 20];
     size_t gelesen = 0;
+    const char quelle[] = "/" DYNAPDF_INFO_SOURCENAME " (rechnung.xml)";
     const char16_t csvname[] = u"Stunden M\u00e4rz.csv";
     const char16_t csvtyp[] = u"text/csv";
     const char16_t csvtext[] = u"Stundenzettel";
@@ -55,7 +57,11 @@ int main(void) {
     PRUEFE(pdf != NULL);
     PRUEFE(pdfHaveOpenDoc(pdf) == 0);
     PRUEFE(pdfAppend(pdf) == 0);
+    PRUEFE(pdfSetSourceNameA(pdf, "rechnung.xml") == 0);
+    PRUEFE(pdfSetSourceNameA(NULL, "rechnung.xml") == 0);
     PRUEFE(pdfCreateNewPDFA(pdf, "") != 0);
+    PRUEFE(pdfSetSourceNameA(pdf, NULL) == 0);
+    PRUEFE(pdfSetSourceNameA(pdf, "alt.xml") != 0);
     PRUEFE(pdfHaveOpenDoc(pdf) != 0);
     PRUEFE(pdfAppend(pdf) != 0);
     PRUEFE(pdfSetPageFormat(pdf, DYNAPDF_FORMAT_A4) != 0);
@@ -67,6 +73,7 @@ int main(void) {
     PRUEFE(pdfEmbedFileW(pdf, u"", csvtyp, csvtext, csv, 1) == 0);
     PRUEFE(pdfEndPage(pdf) != 0);
     PRUEFE(pdfFillRect(pdf, 60.0, 500.0, 85.0, 85.0) == 0);
+    PRUEFE(pdfSetSourceNameA(pdf, "rechnung.xml") != 0);
     PRUEFE(pdfOpenOutputFileA(pdf, datei) != 0);
     PRUEFE(pdfCloseFile(pdf) != 0);
     PRUEFE(pdfHaveOpenDoc(pdf) == 0);
@@ -75,16 +82,19 @@ int main(void) {
     f = fopen(datei, "rb");
     PRUEFE(f != NULL);
     if (f != NULL) {
-        PRUEFE(fread(anfang, 1, 5, f) == 5);
-        PRUEFE(strcmp(anfang, "%PDF-") == 0);
-        /* The file's bytes stand unchanged in the update at the end. */
-        PRUEFE(fseek(f, -(long)sizeof inhalt, SEEK_END) == 0 || fseek(f, 0, SEEK_SET) == 0);
-        gelesen = fread(inhalt, 1, sizeof inhalt, f);
-        PRUEFE(gelesen > 0);
+        gelesen = fread(inhalt, 1, sizeof inhalt - 1, f);
         fclose(f);
-        PRUEFE(enthaelt(inhalt, gelesen, csv));
-        PRUEFE(enthaelt(inhalt, gelesen, "/EmbeddedFiles"));
     }
+    inhalt[gelesen] = '\0';
+    PRUEFE(gelesen > 5 && memcmp(inhalt, "%PDF-", 5) == 0);
+    /* The later name replaced the earlier one; the entry stands in the update at the end, in
+     * text after the last binary stream. */
+    PRUEFE(gelesen < sizeof inhalt - 1);
+    PRUEFE(enthaelt(inhalt, gelesen, quelle));
+    PRUEFE(!enthaelt(inhalt, gelesen, "(alt.xml)"));
+    /* The file's bytes stand unchanged in the update at the end. */
+    PRUEFE(enthaelt(inhalt, gelesen, csv));
+    PRUEFE(enthaelt(inhalt, gelesen, "/EmbeddedFiles"));
     unlink(datei);
     rmdir(ordner);
     return fehler == 0 ? 0 : 1;

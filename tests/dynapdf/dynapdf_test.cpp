@@ -32,7 +32,7 @@ using tolvek::test::Dateigrenze;
 using tolvek::test::liesfallsda;
 using tolvek::test::Tempordner;
 
-TEST(DynapdfExports, ExactlyTheThirteenFunctions) {
+TEST(DynapdfExports, ExactlyTheFourteenFunctions) {
     const std::string befehl = std::string(NM) + " -D --defined-only '" + DYNAPDF_DATEI + "'";
     FILE* nm = popen(befehl.c_str(), "r");
     ASSERT_NE(nm, nullptr);
@@ -47,9 +47,10 @@ TEST(DynapdfExports, ExactlyTheThirteenFunctions) {
     ASSERT_EQ(pclose(nm), 0);
     std::sort(namen.begin(), namen.end());
     const std::vector<std::string> erwartet = {
-        "pdfAppend",   "pdfCloseFile",     "pdfCreateNewPDFA", "pdfDeletePDF", "pdfEmbedFileW",
-        "pdfEndPage",  "pdfFillRect",      "pdfHaveOpenDoc",   "pdfNewPDF",    "pdfOpenOutputFileA",
-        "pdfSetFontW", "pdfSetPageFormat", "pdfWriteTextW",
+        "pdfAppend",         "pdfCloseFile",       "pdfCreateNewPDFA", "pdfDeletePDF",
+        "pdfEmbedFileW",     "pdfEndPage",         "pdfFillRect",      "pdfHaveOpenDoc",
+        "pdfNewPDF",         "pdfOpenOutputFileA", "pdfSetFontW",      "pdfSetPageFormat",
+        "pdfSetSourceNameA", "pdfWriteTextW",
     };
     EXPECT_EQ(namen, erwartet);
 }
@@ -91,6 +92,7 @@ const auto fill = [](dynapdf_instance* p) { return pdfFillRect(p, 10, 10, 5, 5);
 const auto embed = [](dynapdf_instance* p) {
     return pdfEmbedFileW(p, u"a.txt", u"text/plain", u"", "a", 1);
 };
+const auto quelle = [](dynapdf_instance* p) { return pdfSetSourceNameA(p, "rechnung.xml"); };
 
 TEST_F(Dynapdf, EachStageAcceptsItsCallsAndRefusesCallsOutOfOrder) {
     struct Fall {
@@ -108,6 +110,7 @@ TEST_F(Dynapdf, EachStageAcceptsItsCallsAndRefusesCallsOutOfOrder) {
           {"FillRect", fill, false},
           {"EmbedFile", embed, false},
           {"OpenOutputFile", ausgabe, false},
+          {"SetSourceName", quelle, false},
           {"CloseFile", close, false}}},
         {"document without a page",
          {{"CreateNewPDF", create, true},
@@ -115,6 +118,7 @@ TEST_F(Dynapdf, EachStageAcceptsItsCallsAndRefusesCallsOutOfOrder) {
           {"CreateNewPDF again", create, false},
           {"SetFont", arial, true},
           {"SetPageFormat", format, true},
+          {"SetSourceName", quelle, true},
           {"WriteText", text, false},
           {"FillRect", fill, false},
           {"EmbedFile", embed, true},
@@ -140,6 +144,7 @@ TEST_F(Dynapdf, EachStageAcceptsItsCallsAndRefusesCallsOutOfOrder) {
           {"Append", append, true},
           {"CloseFile without a file", close, false},
           {"HaveOpenDoc", offen, false},
+          {"SetSourceName after the close", quelle, false},
           {"WriteText", text, false},
           {"CreateNewPDF", create, true},
           {"HaveOpenDoc", offen, true},
@@ -191,6 +196,7 @@ TEST_F(Dynapdf, RefusesInvalidArgumentsAndStaysUsable) {
         {"no MIME type", [&] { return pdfEmbedFileW(pdf_, u"a", nullptr, u"", "a", 1); }},
         {"no description", [&] { return pdfEmbedFileW(pdf_, u"a", u"", nullptr, "a", 1); }},
         {"bytes missing", [&] { return pdfEmbedFileW(pdf_, u"a", u"", u"", nullptr, 1); }},
+        {"no source name", [&] { return pdfSetSourceNameA(pdf_, nullptr); }},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -215,6 +221,7 @@ TEST(DynapdfNull, EveryFunctionRefusesANullInstance) {
     EXPECT_EQ(pdfSetFontW(nullptr, u"Arial", 1280, 8, -1, 2), 0);
     EXPECT_EQ(pdfWriteTextW(nullptr, 1, 1, u"a"), 0);
     EXPECT_EQ(pdfOpenOutputFileA(nullptr, "a.pdf"), 0);
+    EXPECT_EQ(pdfSetSourceNameA(nullptr, "a.xml"), 0);
     EXPECT_EQ(pdfCloseFile(nullptr), 0);
     EXPECT_EQ(pdfFillRect(nullptr, 1, 1, 1, 1), 0);
     EXPECT_EQ(pdfEmbedFileW(nullptr, u"a", u"", u"", "a", 1), 0);

@@ -12,6 +12,7 @@
 
 #include "platform/dynapdf/anlagen.h"
 #include "platform/dynapdf/dokumentinfo.h"
+#include "platform/dynapdf/dynapdf.h"
 #include "platform/dynapdf/utf16.h"
 #include "platform/dynapdf/zeiger.h"
 #include "platform/dynapdf/zieldatei.h"
@@ -57,7 +58,7 @@ const std::string kEnde =
     "endobj\nxref\n0 14\n0000000000 65535 f \n"
     "trailer\n<< /Size 14\n   /Root 13 0 R\n   /Info 12 0 R\n>>\nstartxref\n6373\n%%EOF\n";
 
-const Dokumentinfo kInfo{"Tolvek Kavrin 1 (x)", "Tolvek Kavrin", "D:20261211120000+01'00'"};
+const Dokumentinfo kInfo{"Tolvek Kavrin 1 (x)", "Tolvek Kavrin", "D:20261211120000+01'00'", ""};
 
 TEST(Infonachtrag, AddsANewInfoObjectWithItsOwnXrefSection) {
     const std::uint64_t laenge = 7000;
@@ -82,6 +83,39 @@ TEST(Infonachtrag, AddsANewInfoObjectWithItsOwnXrefSection) {
     EXPECT_NE(nachtrag.find("/Info 14 0 R\n"), std::string::npos);
     EXPECT_NE(nachtrag.find("/Prev 6373\n"), std::string::npos);
     EXPECT_EQ(nachtrag.find("/ID"), std::string::npos);
+    EXPECT_EQ(nachtrag.find("/" DYNAPDF_INFO_SOURCENAME), std::string::npos);
+
+    Dokumentinfo mitquelle = kInfo;
+    mitquelle.quelle = "rechnung.xml";
+    const std::string mit = infonachtrag(kEnde, laenge, mitquelle);
+    EXPECT_NE(mit.find("/" DYNAPDF_INFO_SOURCENAME " (rechnung.xml)\n>>\nendobj\n"),
+              std::string::npos)
+        << mit;
+}
+
+// The recorded name must come back from a reader byte for byte, whatever the file system gave.
+TEST(Textstring, KeepsEveryByteInTheFormReadersShow) {
+    struct Fall {
+        const char* name;
+        std::string ein;
+        std::string aus;
+    };
+    const Fall faelle[] = {
+        {"ASCII", "rechnung.xml", "(rechnung.xml)"},
+        {"parentheses and backslash", "a(1)\\b.xml", "(a\\(1\\)\\\\b.xml)"},
+        {"two-byte UTF-8", "M\xC3\xBCller.xml", "<FEFF004D00FC006C006C00650072002E0078006D006C>"},
+        {"four-byte UTF-8", "\xF0\x9F\x98\x80.xml", "<FEFFD83DDE00002E0078006D006C>"},
+        {"a line end", "a\nb", "<FEFF0061000A0062>"},
+        {"Latin-1", "M\xFCller", "<4DFC6C6C6572>"},
+        {"overlong slash", "\xC0\xAF", "<C0AF>"},
+        {"encoded surrogate", "\xED\xA0\x80", "<EDA080>"},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", "<F4908080>"},
+        {"sequence cut off", "a\xE2\x82", "<61E282>"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_EQ(textstring(fall.ein), fall.aus);
+    }
 }
 
 TEST(Infonachtrag, KeepsTheIdAndGivesNothingForAnEndItCannotRead) {

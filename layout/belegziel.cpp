@@ -1,0 +1,65 @@
+#include "layout/belegziel.h"
+
+#include <sys/stat.h>
+
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "eingang/pdfmodul.h"
+#include "text/fehler.h"
+
+namespace tolvek {
+
+namespace {
+
+bool regulaer(const Text& pfad) {
+    struct stat info {};
+    return ::stat(pfad.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+}  // namespace
+
+bool ersetzbar(const Text& pfad, const Text& erechnung) {
+    if (!regulaer(pfad)) {
+        return true;
+    }
+    try {
+        const std::optional<std::string> herkunft = pdfherkunft(pfad);
+        return herkunft && *herkunft == erechnung;
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+Zielpruefung::Zielpruefung(Text erechnung, bool pruefen)
+    : erechnung_(std::move(erechnung)), pruefen_(pruefen) {}
+
+void Zielpruefung::vorab(const Text& pfad) {
+    if (!pruefen_ || vorab_.valid() || !regulaer(pfad)) {
+        return;
+    }
+    vorabpfad_ = pfad;
+    auto pruefung = [pfad, erechnung = erechnung_] { return ersetzbar(pfad, erechnung); };
+    try {
+        vorab_ = std::async(std::launch::async, pruefung);
+    } catch (const std::system_error&) {
+        // No thread to be had: the check runs when its result is asked for.
+        vorab_ = std::async(std::launch::deferred, pruefung);
+    }
+}
+
+bool Zielpruefung::frei(const Text& pfad) {
+    if (!pruefen_) {
+        return true;
+    }
+    if (vorab_.valid() && pfad == vorabpfad_) {
+        vorabfrei_ = vorab_.get();
+    }
+    if (vorabfrei_ && pfad == vorabpfad_) {
+        return *vorabfrei_;
+    }
+    return ersetzbar(pfad, erechnung_);
+}
+
+}  // namespace tolvek
