@@ -32,23 +32,25 @@ std::string_view lokalname(std::string_view name) {
 }
 
 // The namespace declarations in force: per prefix ("" for the default namespace) a stack of
-// URIs, and per open element the prefixes it declared, so each lookup costs one hash however
-// many declarations the document makes.
+// URIs, and the declarations with the depth of the element that made them, so each lookup
+// costs one hash however many declarations the document makes, and a million open elements
+// that declare nothing cost nothing.
 class Namensraeume {
   public:
-    void oeffne() { eigene_.emplace_back(); }
+    void oeffne() { ++tiefe_; }
     void deklariere(std::string_view praefix, std::string_view uri) {
         bindungen_[praefix].push_back(uri);
-        eigene_.back().push_back(praefix);
+        eigene_.emplace_back(tiefe_, praefix);
     }
     void schliesse() {
-        if (eigene_.empty()) {
+        if (tiefe_ == 0) {
             return;
         }
-        for (const std::string_view p : eigene_.back()) {
-            bindungen_[p].pop_back();
+        while (!eigene_.empty() && eigene_.back().first == tiefe_) {
+            bindungen_[eigene_.back().second].pop_back();
+            eigene_.pop_back();
         }
-        eigene_.pop_back();
+        --tiefe_;
     }
     std::string_view uri(std::string_view praefix) const {
         const auto b = bindungen_.find(praefix);
@@ -57,7 +59,8 @@ class Namensraeume {
 
   private:
     std::unordered_map<std::string_view, std::vector<std::string_view>> bindungen_;
-    std::vector<std::vector<std::string_view>> eigene_;
+    std::vector<std::pair<std::size_t, std::string_view>> eigene_;
+    std::size_t tiefe_ = 0;
 };
 
 // The forward scan of istkanonisch.
