@@ -3,11 +3,15 @@
  * resident memory, and with a second command the median of the per-pair ratios A/B, which
  * holds even when the machine's speed drifts during the measurement.
  *
- *     messen RUNS A [ARG...] [-- B [ARG...]]
+ *     messen [-r PATH] RUNS A [ARG...] [-- B [ARG...]]
+ *
+ * With -r, PATH is removed before every run, untimed: a renderer whose own earlier output is
+ * there checks that file before it replaces it, so a run into a clean folder needs it gone.
  *
  * Prints one line: "A_wall_s A_peak_mib" or "A_wall_s A_peak_mib B_wall_s B_peak_mib ratio".
  * A command that fails is an error (exit status 1): a timing of a failure means nothing. */
 #define _GNU_SOURCE
+#include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -21,7 +25,13 @@ struct lauf {
     double peak_mib;
 };
 
+static const char* weg = NULL;
+
 static int lauf(char** argv, FILE* ausgabe, struct lauf* l) {
+    if (weg != NULL && unlink(weg) != 0 && errno != ENOENT) {
+        perror(weg);
+        return -1;
+    }
     struct timespec start, ende;
     clock_gettime(CLOCK_MONOTONIC, &start);
     const pid_t kind = fork();
@@ -60,8 +70,13 @@ static double median(double* werte, int n) {
 }
 
 int main(int argc, char** argv) {
+    if (argc > 2 && strcmp(argv[1], "-r") == 0) {
+        weg = argv[2];
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 3 || atoi(argv[1]) < 1) {
-        fputs("usage: messen RUNS A [ARG...] [-- B [ARG...]]\n", stderr);
+        fputs("usage: messen [-r PATH] RUNS A [ARG...] [-- B [ARG...]]\n", stderr);
         return 2;
     }
     const int n = atoi(argv[1]);

@@ -2,7 +2,7 @@
 # Whole-process timings of tolvek-render, printed as one table: one invoice against the floor
 # (one page through cairo and fontconfig alone), a hybrid PDF against the XML it carries,
 # invoices of 1 to 100,000 lines, and a batch of
-# 900 public sample invoices with one job and with one job per processor.
+# 900 public sample invoices with one job and with the default of two jobs per processor.
 #
 #     bench/run.sh [build folder]    (default build/bench, a Release build)
 #
@@ -56,21 +56,30 @@ schriftdatei=$(fc-match -f '%{file}' Arial)
 for eine in "$korpus/01.01a-INVOICE_ubl.xml" "$(ls -S "$korpus"/*.xml | head -n 1)"; do
     mkdir -p "$arbeit/eine"
     cp "$eine" "$arbeit/eine/rechnung.xml"
+    # Into a clean folder each time; then again over its own PDF, which a run reads before it
+    # replaces it.
+    pdf=$("$render" "$arbeit/eine/rechnung.xml" 2>/dev/null)
     # shellcheck disable=SC2046
-    set -- $("$messen" 15 "$render" "$arbeit/eine/rechnung.xml" -- \
+    set -- $("$messen" -r "$pdf" 15 "$render" "$arbeit/eine/rechnung.xml" -- \
         "$bin/floor" "$schriftdatei" "$arbeit/eine/floor.pdf")
     printf '| one invoice (%s, %s kB) | %.3f s | %.1f MiB | floor %.3f s, %.1f MiB: ratio %s |\n' \
         "$(basename "$eine")" "$(($(wc -c <"$eine") / 1024))" "$1" "$2" "$3" "$4" "$5"
+    # shellcheck disable=SC2046
+    set -- $("$messen" 15 "$render" "$arbeit/eine/rechnung.xml" -- \
+        "$bin/floor" "$schriftdatei" "$arbeit/eine/floor.pdf")
+    printf '| the same again, over its own PDF | %.3f s | %.1f MiB | floor %.3f s, %.1f MiB: ratio %s |\n' \
+        "$1" "$2" "$3" "$4" "$5"
     rm -rf "$arbeit/eine"
 done
 
 # A hybrid PDF against the XML it carries, rendered alone.
 hybrid=$quelle/tests/corpus/pdf/zugferd-corpus/v2-correct-MustangGnuaccountingBeispielRE-20201121_508.pdf
-mkdir -p "$arbeit/hybrid"
+# Each in a folder of its own, so neither numbers its PDF after the other's.
+mkdir -p "$arbeit/hybrid" "$arbeit/xml"
 cp "$hybrid" "$arbeit/hybrid/lieferant.pdf"
-pdfdetach -save 1 -o "$arbeit/hybrid/factur-x.xml" "$hybrid" >/dev/null
+pdfdetach -save 1 -o "$arbeit/xml/factur-x.xml" "$hybrid" >/dev/null
 # shellcheck disable=SC2046
-set -- $("$messen" 15 "$render" "$arbeit/hybrid/lieferant.pdf" -- "$render" "$arbeit/hybrid/factur-x.xml")
+set -- $("$messen" 15 "$render" "$arbeit/hybrid/lieferant.pdf" -- "$render" "$arbeit/xml/factur-x.xml")
 printf '| hybrid PDF (%s) | %.3f s | %.1f MiB | its XML alone %.3f s, %.1f MiB: ratio %s |\n' \
     "$(basename "$hybrid")" "$1" "$2" "$3" "$4" "$5"
 
@@ -82,7 +91,7 @@ for n in 1 1000 10000 20000 100000; do
     [ "$n" -ge 10000 ] && laeufe=5
     [ "$n" -ge 100000 ] && laeufe=3
     # shellcheck disable=SC2046
-    set -- $("$messen" "$laeufe" "$render" "$arbeit/l$n/rechnung.xml")
+    set -- $("$messen" -r "$arbeit/l$n/Beleg-BENCH-$n.pdf" "$laeufe" "$render" "$arbeit/l$n/rechnung.xml")
     case $n in
     10000) wall_10000=$1 ;;
     20000) wall_20000=$1 ;;
@@ -102,9 +111,11 @@ while [ $i -lt 20 ]; do
     i=$((i + 1))
 done
 dateien=$(find "$arbeit/stapel" -name '*.xml' | wc -l)
+# Each run into clean folders: the PDFs of the run before go first (a find, timed with it).
 for jobs in "-j 1" ""; do
-    # shellcheck disable=SC2046,SC2086
-    set -- $("$messen" 5 "$render" $jobs $(ls "$arbeit"/stapel/*/*.xml))
-    awk -v n="$dateien" -v t="$1" -v m="$2" -v j="${jobs:-default -j $(nproc)}" \
+    # shellcheck disable=SC2046,SC2086,SC2016
+    set -- $("$messen" 5 sh -c 'find "$1" -name "*.pdf" -delete && shift && exec "$@"' sh \
+        "$arbeit/stapel" "$render" $jobs $(ls "$arbeit"/stapel/*/*.xml))
+    awk -v n="$dateien" -v t="$1" -v m="$2" -v j="${jobs:-default -j $((2 * $(nproc)))}" \
         'BEGIN { printf "| batch of %d invoices, %s | %.3f s | %.1f MiB | %.0f invoices/s |\n", n, j, t, m, n / t }'
 done
