@@ -111,7 +111,7 @@ std::string hilfetext() {
            "  --streng          Exit-Status 3, wenn alle Dateien erstellt wurden, aber eine\n"
            "                    davon Hinweise hat\n"
            "  --printer NAME    auf dem Drucker NAME drucken statt PDF-Dateien zu schreiben\n"
-           "  -j, --jobs N      N Dateien nebeneinander erstellen (Vorgabe: eine je Prozessor;\n"
+           "  -j, --jobs N      N Dateien nebeneinander erstellen (Vorgabe: zwei je Prozessor;\n"
            "                    gedruckt wird eine Datei nach der anderen)\n"
            "  --help            diese Hilfe zeigen und beenden\n"
            "  --version         die Programmversion zeigen und beenden\n"

@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
         return druckeanderswo(argv);
     }
 
-    const unsigned jobs = aufruf.jobs != 0 ? aufruf.jobs : tolvek::prozessoren();
+    const unsigned jobs = aufruf.jobs != 0 ? aufruf.jobs : tolvek::vorgabejobs();
     return tolvek::rendereall(aufruf, jobs, [] {
         // One library instance per thread for all its files, as the window keeps one.
         return [pdf = std::make_shared<std::unique_ptr<tolvek::TPDF>>()] {

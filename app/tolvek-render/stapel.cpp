@@ -148,6 +148,10 @@ unsigned prozessoren() {
     return std::max(1U, std::thread::hardware_concurrency());
 }
 
+unsigned vorgabejobs() {
+    return 2 * prozessoren();
+}
+
 int rendereall(const Aufruf& aufruf, unsigned jobs,
                const std::function<Ausgabemacher()>& neuerarbeiter) {
     const std::size_t gesamt = aufruf.dateien.size();

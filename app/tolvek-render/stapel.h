@@ -16,6 +16,10 @@ using Ausgabemacher = std::function<std::unique_ptr<Ausgabe>()>;
 // The processors this process may run on (at least 1).
 unsigned prozessoren();
 
+// The jobs of a call without -j: two per processor. A file's run waits for its PDF to reach the
+// disk about as long as it computes, and a job that waits leaves its processor to another.
+unsigned vorgabejobs();
+
 // Renders every file of the call; returns the exit status (0 all rendered, 1 a file failed).
 // With jobs above 1 that many threads render side by side, each with the outputs of a maker of
 // its own from neuerarbeiter; the results still come out in the order of the files, each as
