@@ -10,6 +10,7 @@
 #include "beleg/lesebeleg.h"
 #include "eingang/eingang.h"
 #include "eingang/pdfmodul.h"
+#include "layout/beiblatt.h"
 #include "layout/belegname.h"
 #include "layout/belegvergabe.h"
 #include "layout/renderzustand.h"
@@ -122,6 +123,9 @@ Renderergebnis lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgab
             const Befunde sicht = pdfsichtvergleich(text, *ergebnis.beleg);
             ergebnis.befunde.insert(ergebnis.befunde.end(), sicht.begin(), sicht.end());
         }
+    }
+    if (felder.beiblatt) {
+        beiblatt(z, ergebnis.beleg ? &*ergebnis.beleg : nullptr, ergebnis.befunde);
     }
 
     // The invoice number as read names the file, made safe for a file name; the file always

@@ -19,6 +19,8 @@ struct Hauptfelder {
     Text dateiname;       // the e-invoice path; after a PDF run the PDF file name
     int32_t blocknr = 0;  // which block the block search returns, counted from 1
     int32_t wertnr = 0;   // which element the value lookup returns, counted from 1
+    // "mit Beiblatt": the supplementary sheet follows the letter (layout/beiblatt.h)
+    bool beiblatt = true;
 };
 
 // What a run produced besides its pages.
@@ -30,7 +32,8 @@ struct Renderergebnis {
 };
 
 // Renders the e-invoice at pfad onto ausgabe: header and party blocks, line items with page
-// switches, totals, the last footer, then the completion. The file is read once, through the
+// switches, totals, the last footer, with felder.beiblatt the supplementary sheet on pages of
+// its own, then the completion. The file is read once, through the
 // one way in (eingang/eingang.h): a UBL Invoice or CreditNote is laid out as the letter can read
 // it, a UN/CEFACT CII document as the UBL it converts to, anything else ends the run with
 // keineerechnung before anything is placed. With umwandlung, a CII e-invoice's UBL and the path

@@ -35,6 +35,8 @@ Aufruf leseaufruf(const std::vector<std::string>& argumente) {
             aufruf.version = true;
         } else if (a == "--langtext") {
             aufruf.langtext = true;
+        } else if (a == "--ohne-beiblatt") {
+            aufruf.beiblatt = false;
         } else if (a == "--ubl") {
             aufruf.ubl = true;
         } else if (a == "--xml") {
@@ -78,16 +80,19 @@ std::string anzeigbar(std::string meldung) {
 }
 
 std::string hilfetext() {
-    return "Aufruf: tolvek-render [--langtext] [--ubl] [--xml] [--streng] [--printer NAME] "
-           "DATEI...\n"
+    return "Aufruf: tolvek-render [--langtext] [--ohne-beiblatt] [--ubl] [--xml] [--streng]\n"
+           "                     [--printer NAME] DATEI...\n"
            "\n"
            "Erstellt aus jeder E-Rechnung (UBL Invoice oder CreditNote, UN/CEFACT CII, ZUGFeRD\n"
            "1.0, und als PDF-Datei mit eingebetteter E-Rechnung: ZUGFeRD, Factur-X) einen\n"
-           "deutschen A4-Beleg. Das PDF kommt in den Ordner der E-Rechnung als\n"
-           "Beleg-<Rechnungsnummer>.pdf; sein Pfad steht auf der Standardausgabe, eine Zeile je\n"
-           "Datei, in der Reihenfolge der angegebenen Dateien.\n"
+           "deutschen A4-Beleg, gefolgt vom Beiblatt mit allen weiteren Angaben. Das PDF\n"
+           "kommt in den Ordner der E-Rechnung als Beleg-<Rechnungsnummer>.pdf; sein Pfad\n"
+           "steht auf der Standardausgabe, eine Zeile je Datei, in der Reihenfolge der\n"
+           "angegebenen Dateien.\n"
            "\n"
            "  --langtext        die Langtexte der Positionen unter ihren Namen drucken\n"
+           "  --ohne-beiblatt   nur den Beleg, ohne das Beiblatt \"Weitere Angaben\" mit allem,\n"
+           "                    was der Beleg nicht zeigt, und den Hinweisen\n"
            "  --ubl             jede E-Rechnung, die nicht schon UBL ist (CII, ZUGFeRD, PDF),\n"
            "                    auch als UBL daneben schreiben, als\n"
            "                    Beleg-<Rechnungsnummer>.ubl.xml, und deren Pfad ausgeben\n"

@@ -67,6 +67,7 @@ Ergebnis rendereeine(const Aufruf& aufruf, std::size_t i, const Ausgabemacher& n
     // One call never replaces a PDF it wrote itself; one left by an earlier call is updated.
     Reihenvergabe::Lauf vergabe(reihe, i);
     Hauptfelder felder;
+    felder.beiblatt = aufruf.beiblatt;
     Ergebnis ergebnis;
     try {
         auto ausgabe = neueausgabe();

@@ -1,0 +1,125 @@
+#include "layout/beiblattsatz.h"
+
+#include <vector>
+
+#include "layout/seite.h"
+#include "layout/umbruch.h"
+
+namespace tolvek {
+
+namespace {
+
+constexpr int32_t kLabelX = kLinkerRand;
+// Labels stay within 50 mm: the longest of them ("Bezeichnung der Zahlungsart") takes 37.
+constexpr int32_t kWertX = 72;
+constexpr int32_t kGroesse = 8;
+constexpr int32_t kTitelgroesse = 12;
+constexpr int32_t kUeberschriftgroesse = 10;
+// Between the box and the text beside it.
+constexpr int32_t kBoxabstand = 3;
+
+}  // namespace
+
+Blatt::Blatt(Renderzustand& z, const Zahlcode& zahlcode)
+    : z_(z), zahlcode_(zahlcode), ersteseite_(z.seite + 1) {
+    folgeseite(z_);
+    titel();
+}
+
+void Blatt::titel() {
+    z_.drucke(kLinkerRand, z_.ypos, "Weitere Angaben zur " + z_.belegtitel() + " " + z_.rechnungsnr,
+              kTitelgroesse);
+    z_.ypos += 2 * z_.zeilenabstand;
+}
+
+void Blatt::neueseite() {
+    seitenwechsel(z_);
+    titel();
+}
+
+int32_t Blatt::rechtegrenze() const {
+    if (boxoben_ && z_.seite == ersteseite_ && z_.ypos < *boxoben_ + kZahlcodehoehe) {
+        return kRechterRand - kZahlcodebreite - kBoxabstand;
+    }
+    return kRechterRand;
+}
+
+void Blatt::vorzeile(int32_t zeilen) {
+    if (z_.ypos + (zeilen - 1) * z_.zeilenabstand > kUntergrenze) {
+        neueseite();
+    }
+}
+
+void Blatt::zahlcodeplatz() {
+    if (!zahlcode_ || boxoben_ || z_.seite != ersteseite_ ||
+        z_.ypos + kZahlcodehoehe > kUntergrenze + z_.zeilenabstand) {
+        return;
+    }
+    boxoben_ = z_.ypos;
+    zahlcode_(z_.ausgabe, kRechterRand - kZahlcodebreite, *boxoben_);
+}
+
+void Blatt::ueberschrift(const Text& text) {
+    z_.ypos += z_.zeilenabstand / 2;
+    vorzeile(2);
+    z_.drucke(kLinkerRand, z_.ypos, text, kUeberschriftgroesse);
+    z_.ypos += z_.zeilenabstand + 1;
+}
+
+void Blatt::unterueberschrift(const Text& text) {
+    vorzeile(2);
+    umbrochen(kLinkerRand, text);
+}
+
+void Blatt::umbrochen(int32_t x, const Text& text) {
+    bool erste = true;
+    for (const Text& reihe : umbrechen(text, kGroesse, rechtegrenze() - x)) {
+        if (!erste) {
+            vorzeile(1);
+        }
+        erste = false;
+        z_.drucke(x, z_.ypos, reihe, kGroesse);
+        z_.ypos += z_.zeilenabstand - 1;
+    }
+    z_.ypos += 1;
+}
+
+void Blatt::zeile(const Text& label, const Text& wert) {
+    if (wert.empty()) {
+        return;
+    }
+    vorzeile(1);
+    z_.drucke(kLabelX, z_.ypos, label, kGroesse);
+    umbrochen(kWertX, wert);
+}
+
+void Blatt::zeilen(const Zeilen& zeilen) {
+    for (const auto& [label, wert] : zeilen.liste) {
+        zeile(label, wert);
+    }
+}
+
+void Blatt::gruppe(const Text& titel, const Zeilen& zeilen) {
+    if (!zeilen.leer()) {
+        ueberschrift(titel);
+        this->zeilen(zeilen);
+    }
+}
+
+void Blatt::untergruppe(const Text& titel, const Zeilen& zeilen) {
+    if (!zeilen.leer()) {
+        unterueberschrift(titel);
+        this->zeilen(zeilen);
+    }
+}
+
+void Blatt::absatz(const Text& text) {
+    vorzeile(1);
+    umbrochen(kLinkerRand, text);
+}
+
+void Blatt::abschliessen() {
+    fusszeile(z_);
+}
+
+}  // namespace tolvek
