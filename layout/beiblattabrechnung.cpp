@@ -56,10 +56,13 @@ void abrechnungsangaben(Blatt& blatt, const Beleg& b) {
     Zeilen steuer;
     const Text waehrung = belegwaehrung(b);
     for (const Steuersumme& s : b.steuersummen) {
-        // The total in the document's currency is on the letter; one in the VAT accounting
-        // currency is not.
-        if (s.betrag && s.betrag->einheit != waehrung) {
-            steuer.add("Umsatzsteuer in " + s.betrag->einheit, betrag(*s.betrag));
+        // The letter shows the VAT per rate, never its total, nor one in the VAT accounting
+        // currency.
+        if (s.betrag) {
+            steuer.add(s.betrag->einheit == waehrung || s.betrag->einheit.empty()
+                           ? Text("Umsatzsteuer gesamt")
+                           : "Umsatzsteuer in " + s.betrag->einheit,
+                       betrag(*s.betrag));
         }
         for (const Steuergruppe& g : s.gruppen) {
             std::optional<Text> basis, betragtext;

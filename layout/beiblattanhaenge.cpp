@@ -2,6 +2,7 @@
 #include <string>
 #include "layout/beiblattformen.h"
 #include "layout/beiblattgruppen.h"
+#include "layout/codelisten.h"
 
 namespace tolvek {
 
@@ -25,6 +26,9 @@ void anhangsangaben(Blatt& blatt, const Beleg& b) {
             continue;
         }
         z.add("Anhang", a.kennung.empty() ? Text("(ohne Kennung)") : Text(a.kennung));
+        if (a.typcode) {
+            z.add("Art", belegart(*a.typcode));
+        }
         z.add("Beschreibung", a.beschreibung);
         z.add("Dateiname", a.dateiname);
         z.add("Dateityp", a.mime);

@@ -42,9 +42,9 @@ void belegangaben(Blatt& blatt, const Beleg& b) {
     for (const Anhang& a : b.anhaenge) {
         // A reference that is no attachment: the invoiced object, or a credit note's project.
         if (a.typcode == "130") {
-            z.add("Objektkennung", a.kennung);
+            z.add("Objektkennung (130)", a.kennung);
         } else if (a.typcode == "50" && b.gutschrift) {
-            z.add("Projekt", a.kennung);
+            z.add("Projekt (50)", a.kennung);
         }
     }
     blatt.gruppe("Beleg und Bez\xC3\xBCge", z);

@@ -44,7 +44,7 @@ Zeilen einzelheiten(const Position& p) {
         z.add(s.zuschlag ? "Zuschlag" : "Nachlass", zuschlagstext(s));
     }
     if (p.objekt) {
-        z.add("Objektkennung", kennung(*p.objekt));
+        z.add("Objektkennung (130)", kennung(*p.objekt));
     }
     z.add("Bestellposition", p.bestellposition);
     z.add("Buchungskonto des K\xC3\xA4ufers", p.buchungskonto);

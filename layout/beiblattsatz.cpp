@@ -44,8 +44,8 @@ int32_t Blatt::rechtegrenze() const {
     return kRechterRand;
 }
 
-void Blatt::vorzeile(int32_t zeilen) {
-    if (z_.ypos + (zeilen - 1) * z_.zeilenabstand > kUntergrenze) {
+void Blatt::platzfuer(int32_t darunter) {
+    if (z_.ypos + darunter > kUntergrenze) {
         neueseite();
     }
 }
@@ -61,13 +61,13 @@ void Blatt::zahlcodeplatz() {
 
 void Blatt::ueberschrift(const Text& text) {
     z_.ypos += z_.zeilenabstand / 2;
-    vorzeile(2);
+    platzfuer(z_.zeilenabstand + 1);
     z_.drucke(kLinkerRand, z_.ypos, text, kUeberschriftgroesse);
     z_.ypos += z_.zeilenabstand + 1;
 }
 
 void Blatt::unterueberschrift(const Text& text) {
-    vorzeile(2);
+    platzfuer(z_.zeilenabstand);
     umbrochen(kLinkerRand, text);
 }
 
@@ -75,7 +75,7 @@ void Blatt::umbrochen(int32_t x, const Text& text) {
     bool erste = true;
     for (const Text& reihe : umbrechen(text, kGroesse, rechtegrenze() - x)) {
         if (!erste) {
-            vorzeile(1);
+            platzfuer(0);
         }
         erste = false;
         z_.drucke(x, z_.ypos, reihe, kGroesse);
@@ -88,7 +88,7 @@ void Blatt::zeile(const Text& label, const Text& wert) {
     if (wert.empty()) {
         return;
     }
-    vorzeile(1);
+    platzfuer(0);
     z_.drucke(kLabelX, z_.ypos, label, kGroesse);
     umbrochen(kWertX, wert);
 }
@@ -114,7 +114,7 @@ void Blatt::untergruppe(const Text& titel, const Zeilen& zeilen) {
 }
 
 void Blatt::absatz(const Text& text) {
-    vorzeile(1);
+    platzfuer(0);
     umbrochen(kLinkerRand, text);
 }
 

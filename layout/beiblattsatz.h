@@ -62,7 +62,8 @@ class Blatt {
 
   private:
     int32_t rechtegrenze() const;
-    void vorzeile(int32_t zeilen);
+    // Switches the page unless a row darunter mm below this one still fits above the footer.
+    void platzfuer(int32_t darunter);
     void neueseite();
     void titel();
     void umbrochen(int32_t x, const Text& text);

@@ -48,6 +48,7 @@ constexpr Eintrag kSteuerkategorien[] = {
 };
 
 constexpr Eintrag kBelegarten[] = {
+    {"50", "Ausschreibung oder Los"},
     {"71", "Anforderung einer Zahlung"},
     {"80", "Lastschriftanzeige"},
     {"81", "Gutschrift f\xC3\xBCr Waren und Dienstleistungen"},
@@ -72,6 +73,9 @@ constexpr Eintrag kBelegarten[] = {
     {"575", "Versicherungsrechnung"},
     {"751", "Rechnungsinformation f\xC3\xBCr Buchhaltungszwecke"},
     {"875", "Teilschlussrechnung (Bau)"},
+    {"916",
+     "Rechnungsbegr\xC3\xBC"
+     "ndende Unterlage"},
     {"876", "Teilrechnung (Bau)"},
     {"877", "Schlussrechnung (Bau)"},
 };
@@ -201,7 +205,9 @@ Text belegart(std::string_view code) {
 }
 
 Text notizthema(std::string_view code) {
-    return benannt(kNotizthemen, code);
+    // A subject no list names still shows as the code of a note.
+    const Text name = benannt(kNotizthemen, code);
+    return name == code ? "Bemerkung (" + Text(code) + ")" : name;
 }
 
 Text mengeneinheit(std::string_view code) {

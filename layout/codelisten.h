@@ -10,7 +10,8 @@
 namespace tolvek {
 
 // The code's German name followed by the code in brackets ("SEPA-Überweisung (58)"), or the
-// code alone when the list has no name for it. UTF-8.
+// code alone when the list has no name for it (a note's subject then as "Bemerkung (code)").
+// UTF-8.
 Text zahlungsart(std::string_view code);
 Text steuerkategorie(std::string_view code);
 Text belegart(std::string_view code);
