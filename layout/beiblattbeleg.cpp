@@ -43,7 +43,8 @@ void belegangaben(Blatt& blatt, const Beleg& b) {
         // A reference that is no attachment: the invoiced object, or a credit note's project.
         if (a.typcode == "130") {
             z.add("Objektkennung (130)", a.kennung);
-        } else if (a.typcode == "50" && b.gutschrift) {
+        } else if (a.typcode == "50" && b.gutschrift && b.projekt != a.kennung) {
+            // The reader takes the first as the project; a further one is shown here.
             z.add("Projekt (50)", a.kennung);
         }
     }

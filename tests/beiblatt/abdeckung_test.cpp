@@ -235,8 +235,7 @@ bool gefunden(const Wert& w, const Text2& t) {
     return gefunden(w.text, t.ganz) || gefunden(w.text, t.inhalt);
 }
 
-Text2 lesetext(const std::string& pdf) {
-    const Pdf gelesen = liespdf(pdf);
+Text2 lesetext(const Pdf& gelesen) {
     return {pdftext(gelesen, true), pdftext(gelesen, false)};
 }
 
@@ -269,8 +268,12 @@ void miss(const std::string& quelle, Messung& m, std::unique_ptr<TPDF>& biblioth
     }
     const std::vector<Wert> alle = werte(eingang.pdf.empty() ? lies(quelle) : eingang.xml);
     ASSERT_FALSE(alle.empty()) << quelle;
-    const Text2 brief = lesetext(pdfvon(quelle, false, bibliothek));
-    const Text2 mitblatt = lesetext(pdfvon(quelle, true, bibliothek));
+    const Pdf ohne = liespdf(pdfvon(quelle, false, bibliothek));
+    const Pdf mit = liespdf(pdfvon(quelle, true, bibliothek));
+    // The sheet only adds pages.
+    EXPECT_GT(mit.seiten.size(), ohne.seiten.size());
+    const Text2 brief = lesetext(ohne);
+    const Text2 mitblatt = lesetext(mit);
     ASSERT_FALSE(brief.ganz.empty()) << quelle;
     for (const Wert& w : alle) {
         m.werte += 1;
