@@ -72,7 +72,9 @@ void abrechnungsangaben(Blatt& blatt, const Beleg& b) {
             if (g.steuer) {
                 betragtext = "Steuer " + betrag(*g.steuer);
             }
-            steuer.add(kategorietext(g.kategorie, g.satz), verbunden({basis, betragtext}));
+            const Text kategorie = kategorietext(g.kategorie, g.satz);
+            steuer.add("Steuergruppe", kategorie + (kategorie.empty() ? "" : ": ") +
+                                           verbunden({basis, betragtext}));
             std::optional<Text> code;
             if (g.befreiungscode) {
                 code = "Code " + *g.befreiungscode;

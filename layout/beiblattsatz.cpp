@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "layout/seite.h"
+#include "layout/textbreite.h"
 #include "layout/umbruch.h"
+#include "text/clear.h"
 
 namespace tolvek {
 
@@ -17,6 +19,8 @@ constexpr int32_t kTitelgroesse = 12;
 constexpr int32_t kUeberschriftgroesse = 10;
 // Between the box and the text beside it.
 constexpr int32_t kBoxabstand = 3;
+// Between a label and its value.
+constexpr int32_t kSpaltenabstand = 2;
 
 }  // namespace
 
@@ -89,7 +93,14 @@ void Blatt::zeile(const Text& label, const Text& wert) {
         return;
     }
     platzfuer(0);
-    z_.drucke(kLabelX, z_.ypos, label, kGroesse);
+    // A label longer than its column (an item attribute's name, say) gets rows of its own.
+    if (!passtin(clear(label), kGroesse, kWertX - kLabelX - kSpaltenabstand)) {
+        umbrochen(kLabelX, label);
+        z_.ypos -= 1;
+        platzfuer(0);
+    } else {
+        z_.drucke(kLabelX, z_.ypos, label, kGroesse);
+    }
     umbrochen(kWertX, wert);
 }
 

@@ -137,11 +137,14 @@ std::string wiegedruckt(const std::string& utf8) {
 std::string pdftext(const Pdf& pdf, bool rahmen) {
     std::string text;
     for (const Seite& s : pdf.seiten) {
+        // Where a row of the layout lands, in points from the top edge (the PDF sink's
+        // placement: y = 800 - 2.7 mm from the bottom edge).
+        const auto punkte = [&s](double mm) { return s.hoehe - 800.0 + 2.7 * mm; };
         std::vector<Wort> woerter;
         for (const Wort& w : s.woerter) {
-            // The header rows and a sheet page's title end above 20 mm, the footer's rule
-            // stands at 270 mm (in points).
-            if (rahmen || (w.unten > 20 * 72 / 25.4 && w.oben < 268 * 72 / 25.4)) {
+            // The header rows and a sheet page's title stand at 15 mm and above, the first row
+            // below them at 25 mm, the last above the footer at 260 mm, its rule at 270 mm.
+            if (rahmen || (w.oben > punkte(22) && w.oben < punkte(265))) {
                 woerter.push_back(w);
             }
         }

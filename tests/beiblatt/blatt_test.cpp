@@ -73,6 +73,19 @@ TEST(Beiblatt, BriefBleibtGleichUndDasBlattFolgtAufEigenenSeiten) {
             EXPECT_TRUE(titel);
             EXPECT_TRUE(nummer);
             EXPECT_TRUE(fuss);
+            // A label never runs into the value beside it.
+            const std::vector<Platzierung> platziert = aufseite(mit, seite);
+            for (const Platzierung& label : platziert) {
+                if (label.x != kLinkerRand || label.y >= kFusszeile) {
+                    continue;
+                }
+                for (const Platzierung& wert : platziert) {
+                    if (wert.y == label.y && wert.x > label.x) {
+                        EXPECT_TRUE(passtin(label.text, label.groesse, wert.x - label.x - 1))
+                            << label.text;
+                    }
+                }
+            }
         }
     }
 }
