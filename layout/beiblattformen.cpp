@@ -1,9 +1,11 @@
 #include "layout/beiblattformen.h"
 
 #include <cctype>
+#include <cstdint>
 #include <map>
 
 #include "layout/codelisten.h"
+#include "text/clear.h"
 
 namespace tolvek {
 
@@ -49,7 +51,47 @@ Text mitkomma(const std::string& text) {
     return wert ? wert->mitkomma() : Text(text);
 }
 
+// The length of the UTF-8 sequence at t[i] and its character; 0 when it is none.
+std::size_t utf8(const std::string& t, std::size_t i, uint32_t& zeichen) {
+    const auto b = static_cast<unsigned char>(t[i]);
+    const std::size_t n = b >= 0xF0 && b < 0xF8 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 && b < 0xE0 ? 2 : 0;
+    if (n == 0 || i + n > t.size()) {
+        return 0;
+    }
+    zeichen = b & (0x7Fu >> n);
+    for (std::size_t k = 1; k < n; ++k) {
+        const auto f = static_cast<unsigned char>(t[i + k]);
+        if ((f & 0xC0u) != 0x80u) {
+            return 0;
+        }
+        zeichen = (zeichen << 6) | (f & 0x3Fu);
+    }
+    return n;
+}
+
 }  // namespace
+
+Text druckbar(const std::string& text) {
+    Text ergebnis;
+    ergebnis.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        uint32_t zeichen = 0;
+        const std::size_t n =
+            static_cast<unsigned char>(text[i]) >= 0x80 ? utf8(text, i, zeichen) : 0;
+        if (n == 0) {
+            ergebnis += text[i];
+            ++i;
+            continue;
+        }
+        if (cp1252byte(zeichen)) {
+            ergebnis.append(text, i, n);
+        } else {
+            ergebnis += '?';
+        }
+        i += n;
+    }
+    return ergebnis;
+}
 
 Text datum(const std::string& text) {
     if (text.size() >= 10 && ziffern(text, 0, 4) && text[4] == '-' && ziffern(text, 5, 2) &&

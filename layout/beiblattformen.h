@@ -10,6 +10,10 @@
 
 namespace tolvek {
 
+// The text with every character Windows-1252 does not have as "?"; the rest stays UTF-8 (placing
+// converts it). Bytes that are no UTF-8 pass as they are.
+Text druckbar(const std::string& utf8);
+
 // YYYY-MM-DD (a time-zone suffix dropped) as DD.MM.YYYY; any other text as written.
 Text datum(const std::string& text);
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "layout/beiblattformen.h"
 #include "layout/seite.h"
 #include "layout/textbreite.h"
 #include "layout/umbruch.h"
@@ -31,7 +32,8 @@ Blatt::Blatt(Renderzustand& z, const Zahlcode& zahlcode)
 }
 
 void Blatt::titel() {
-    z_.drucke(kLinkerRand, z_.ypos, "Weitere Angaben zur " + z_.belegtitel() + " " + z_.rechnungsnr,
+    z_.drucke(kLinkerRand, z_.ypos,
+              "Weitere Angaben zur " + z_.belegtitel() + " " + druckbar(z_.rechnungsnr),
               kTitelgroesse);
     z_.ypos += 2 * z_.zeilenabstand;
 }
@@ -66,7 +68,7 @@ void Blatt::zahlcodeplatz() {
 void Blatt::ueberschrift(const Text& text) {
     z_.ypos += z_.zeilenabstand / 2;
     platzfuer(z_.zeilenabstand + 1);
-    z_.drucke(kLinkerRand, z_.ypos, text, kUeberschriftgroesse);
+    z_.drucke(kLinkerRand, z_.ypos, druckbar(text), kUeberschriftgroesse);
     z_.ypos += z_.zeilenabstand + 1;
 }
 
@@ -77,7 +79,7 @@ void Blatt::unterueberschrift(const Text& text) {
 
 void Blatt::umbrochen(int32_t x, const Text& text) {
     bool erste = true;
-    for (const Text& reihe : umbrechen(text, kGroesse, rechtegrenze() - x)) {
+    for (const Text& reihe : umbrechen(druckbar(text), kGroesse, rechtegrenze() - x)) {
         if (!erste) {
             platzfuer(0);
         }
@@ -99,7 +101,7 @@ void Blatt::zeile(const Text& label, const Text& wert) {
         z_.ypos -= 1;
         platzfuer(0);
     } else {
-        z_.drucke(kLabelX, z_.ypos, label, kGroesse);
+        z_.drucke(kLabelX, z_.ypos, druckbar(label), kGroesse);
     }
     umbrochen(kWertX, wert);
 }

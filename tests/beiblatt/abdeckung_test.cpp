@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "eingang/eingang.h"
+#include "layout/beiblattformen.h"
 #include "layout/renderlauf.h"
 #include "output/pdfausgabe.h"
 #include "tests/support/dateien.h"
@@ -112,7 +113,7 @@ std::vector<Wert> werte(const std::string& xml) {
 // What the PDF shows a text as: Windows-1252, every other character "?", without white space
 // (rows wrap where the column ends).
 std::string wiegedruckt(const std::string& utf8) {
-    const std::u16string zeichen = cp1252toutf16(clear(utf8));
+    const std::u16string zeichen = cp1252toutf16(clear(druckbar(utf8)));
     std::string ergebnis;
     for (char16_t c : zeichen) {
         if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == 0xA0) {

@@ -192,15 +192,18 @@ TEST(Beiblatt, HinweiseOderKeine) {
     EXPECT_NE(std::find(ohne.begin(), ohne.end(), "Weitere Angaben zur Rechnung RE-1"), ohne.end());
 
     Blattlauf zwei;
-    beiblatt(
-        zwei.z, nullptr,
-        {{"XML", "Die Datei ist kein wohlgeformtes XML."}, {"BR-CO-10", "Summe \xE2\x82\xAC"}});
+    beiblatt(zwei.z, nullptr,
+             {{"XML", "Die Datei ist kein wohlgeformtes XML."},
+              {"BR-CO-10", "Summe \xE2\x82\xAC"},
+              {"BR-01", "Widerstand 5 \xCE\xA9"}});
     const std::vector<std::string> mit = texte(zwei.aufzeichnung);
     EXPECT_EQ(std::find(mit.begin(), mit.end(), "Keine Hinweise."), mit.end());
     EXPECT_NE(std::find(mit.begin(), mit.end(), "XML: Die Datei ist kein wohlgeformtes XML."),
               mit.end());
     // The euro sign is a Windows-1252 character: it stays.
     EXPECT_NE(std::find(mit.begin(), mit.end(), "BR-CO-10: Summe \x80"), mit.end());
+    // A character Windows-1252 does not have prints as "?".
+    EXPECT_NE(std::find(mit.begin(), mit.end(), "BR-01: Widerstand 5 ?"), mit.end());
 }
 
 }  // namespace

@@ -31,6 +31,10 @@ TEST(Beiblattformen, DatumBetragMengeKennung) {
         {zeitraum({"2025-01-01", "2025-01-31"}), "01.01.2025 bis 31.01.2025"},
         {zeitraum({std::nullopt, "2025-01-31"}), "bis 31.01.2025"},
         {verbunden({"a", std::nullopt, "", "b"}), "a, b"},
+        // Windows-1252 has the euro sign and the umlauts, not omega nor an emoji.
+        {druckbar("5 \xCE\xA9, 3 \xE2\x82\xAC, M\xC3\xBCller \xF0\x9F\x98\x80!"),
+         "5 ?, 3 \xE2\x82\xAC, M\xC3\xBCller ?!"},
+        {druckbar("kaputt \xC3"), "kaputt \xC3"},
     };
     for (const auto& [ist, soll] : faelle) {
         EXPECT_EQ(ist, soll);
