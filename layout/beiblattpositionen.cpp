@@ -1,6 +1,8 @@
 // Each line item's details beyond the letter's table: notes, period, allowances and charges,
 // price details, quantity with its unit, identifiers, classification, origin, attributes; the
 // sub-lines of an XRechnung invoice below their line.
+#include <optional>
+
 #include "layout/beiblattformen.h"
 #include "layout/beiblattgruppen.h"
 #include "layout/codelisten.h"
@@ -9,34 +11,35 @@ namespace tolvek {
 
 namespace {
 
+std::optional<Text> mit(const char* label, const Zahlfeld& f, Text (*form)(const Zahl&)) {
+    if (!f) {
+        return std::nullopt;
+    }
+    return Text(label) + form(*f);
+}
+
+Text mengeundpreis(const Position& p) {
+    std::optional<Text> steuer;
+    if (p.kategorie || p.satz) {
+        steuer = "Umsatzsteuer " + (p.kategorie ? steuerkategorie(*p.kategorie) : Text());
+        if (p.satz) {
+            *steuer += (p.kategorie ? " " : "") + prozent(*p.satz);
+        }
+    }
+    return verbunden({mit("", p.menge, menge), mit("Nettopreis ", p.preis, betrag),
+                      mit("Bruttopreis ", p.bruttopreis, betrag),
+                      mit("Preisnachlass ", p.preisnachlass, betrag),
+                      mit("Preis je ", p.basismenge, menge), steuer});
+}
+
 Zeilen einzelheiten(const Position& p) {
     Zeilen z;
     for (const std::string& notiz : p.notizen) {
         z.add("Bemerkung", notiz);
     }
     z.add("Beschreibung", p.beschreibung);
-    if (p.menge) {
-        z.add("Menge", menge(*p.menge));
-    }
-    if (p.preis) {
-        z.add("Nettopreis", betrag(*p.preis));
-    }
-    if (p.bruttopreis) {
-        z.add("Bruttopreis", betrag(*p.bruttopreis));
-    }
-    if (p.preisnachlass) {
-        z.add("Preisnachlass", betrag(*p.preisnachlass));
-    }
-    if (p.basismenge) {
-        z.add("Preis je", menge(*p.basismenge));
-    }
-    if (p.kategorie || p.satz) {
-        Text steuer = p.kategorie ? steuerkategorie(*p.kategorie) : Text();
-        if (p.satz) {
-            steuer += (steuer.empty() ? "" : " ") + prozent(*p.satz);
-        }
-        z.add("Umsatzsteuer", steuer);
-    }
+    // What every line has goes into one row, so a long invoice's sheet stays short.
+    z.add("Menge, Preis, Steuer", mengeundpreis(p));
     if (p.zeitraum) {
         z.add("Leistungszeitraum", zeitraum(*p.zeitraum));
     }
