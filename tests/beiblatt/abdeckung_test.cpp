@@ -1,6 +1,6 @@
 // How much of an e-invoice the clerk can find in its PDF: every element text and attribute
-// value of three or more characters (leaving out embedded files' content, the specification
-// and process identifiers and the constant tax scheme), looked for in the text poppler reads
+// value of three or more characters (leaving out embedded files' content, CustomizationID,
+// ProfileID and the constant tax scheme), looked for in the text poppler reads
 // from the PDF, in the forms the pages write (dates as DD.MM.YYYY, the decimal comma, a coded
 // note's subject in brackets). Measured over every public sample, letter alone and with the
 // sheet; the values that stay unfound are named.
@@ -53,9 +53,9 @@ std::string getrimmt(const std::string& t) {
     return anfang < ende ? std::string(anfang, ende) : std::string();
 }
 
-// Elements whose text is no value a clerk reads: embedded files, the specification and
-// process identifiers (UBL and CII), the tax scheme that is always VAT (UBL's TaxScheme/ID,
-// CII's TypeCode of a trade tax).
+// Elements whose text is no value a clerk reads: embedded files, CustomizationID and ProfileID
+// (in CII the IDs of the guideline and the business process), the tax scheme that is always VAT
+// (UBL's TaxScheme/ID, CII's TypeCode of a trade tax).
 bool ausgelassen(const pugi::xml_node& e) {
     const std::string name = lokal(e.name());
     const std::string eltern = lokal(e.parent().name());
