@@ -42,11 +42,6 @@ class Blatt {
     void unterueberschrift(const Text& titel);
     // Label and value; nothing when the value is empty. UTF-8.
     void zeile(const Text& label, const Text& wert);
-    void zeile(const Text& label, const std::optional<std::string>& wert) {
-        if (wert) {
-            zeile(label, *wert);
-        }
-    }
     // The rows under a heading, or nothing when there are none.
     void gruppe(const Text& titel, const Zeilen& zeilen);
     void untergruppe(const Text& titel, const Zeilen& zeilen);
