@@ -14,11 +14,13 @@
 #include "eingang/eingang.h"
 #include "eingang/pdfmodul.h"
 #include "layout/anhanguebergabe.h"
+#include "layout/beiblatt.h"
 #include "layout/belegname.h"
 #include "layout/belegvergabe.h"
 #include "layout/belegziel.h"
 #include "layout/renderzustand.h"
 #include "layout/umwandlung.h"
+#include "layout/zahlcodebild.h"
 #include "pruefung/pruefe.h"
 #include "text/fehler.h"
 
@@ -161,14 +163,18 @@ Renderergebnis lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgab
             ergebnis.befunde.insert(ergebnis.befunde.end(), sicht.begin(), sicht.end());
         }
     }
-
-    // The files the e-invoice carries travel in the same document.
+    // The files the e-invoice carries travel in the same document; what keeps one out is a
+    // finding the sheet shows.
     if (ergebnis.beleg) {
         std::error_code fehler;
         const std::uintmax_t groesse = std::filesystem::file_size(pfad, fehler);
         ergebnis.anhangnamen = uebergibanhaenge(
             *ergebnis.beleg, ausgabe, anhangsrahmen(fehler ? gehalten : groesse, gehalten),
             ergebnis.befunde);
+    }
+    if (felder.beiblatt) {
+        const Beleg* beleg = ergebnis.beleg ? &*ergebnis.beleg : nullptr;
+        beiblatt(z, beleg, ergebnis.befunde, beleg != nullptr ? zahlcodebild(*beleg) : Zahlcode());
     }
 
     // The invoice number as read names the file, made safe for a file name; the file always

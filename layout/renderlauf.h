@@ -20,6 +20,8 @@ struct Hauptfelder {
     Text dateiname;       // the e-invoice path; after a PDF run the PDF file name
     int32_t blocknr = 0;  // which block the block search returns, counted from 1
     int32_t wertnr = 0;   // which element the value lookup returns, counted from 1
+    // "mit Beiblatt": the supplementary sheet follows the letter (layout/beiblatt.h)
+    bool beiblatt = true;
 };
 
 // What a run produced besides its pages.
@@ -34,14 +36,15 @@ struct Renderergebnis {
 };
 
 // Renders the e-invoice at pfad onto ausgabe: header and party blocks, line items with page
-// switches, totals, the last footer, the e-invoice's attachments, then the completion. The file is
-// read once, through the one way in (eingang/eingang.h): a UBL Invoice or CreditNote is laid out as
-// the letter can read it, a UN/CEFACT CII document as the UBL it converts to, anything else ends
-// the run with keineerechnung before anything is placed. With umwandlung, a CII e-invoice's UBL and
-// the path it belongs at are handed back. The PDF goes into the e-invoice's folder as "Beleg-" +
-// invoice number + ".pdf", and records the e-invoice's file name. It replaces a file at that path
-// only when that is a PDF made from an e-invoice of the same file name; another's PDF, one made
-// from another e-invoice, the e-invoice itself or a damaged file is kept, and the PDF gets " (2)",
+// switches, totals, the last footer, the e-invoice's attachments, with felder.beiblatt the
+// supplementary sheet on pages of its own, then the completion. The file is read once, through
+// the one way in (eingang/eingang.h): a UBL Invoice or CreditNote is laid out as the letter can
+// read it, a UN/CEFACT CII document as the UBL it converts to, anything else ends the run with
+// keineerechnung before anything is placed. With umwandlung, a CII e-invoice's UBL and the path
+// it belongs at are handed back. The PDF goes into the e-invoice's folder as "Beleg-" + invoice
+// number + ".pdf", and records the e-invoice's file name. It replaces a file at that path only
+// when that is a PDF made from an e-invoice of the same file name; another's PDF, one made from
+// another e-invoice, the e-invoice itself or a damaged file is kept, and the PDF gets " (2)",
 // " (3)", ... With a vergabe, a path that an earlier run of the same vergabe wrote is not used
 // again either. Any error ends the run; the output is discarded and the error passed on.
 Renderergebnis rendere(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgabe& ausgabe,

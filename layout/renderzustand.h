@@ -81,5 +81,6 @@ void positionen(Renderzustand& z);     // line items with wrapping, page switche
 void summen(Renderzustand& z);         // totals, breakdown, payable amount, note, last footer
 void fusszeile(Renderzustand& z);      // the supplier footer of the current page
 void seitenwechsel(Renderzustand& z);  // footer, new page, continuation header; ypos := 15
+void folgeseite(Renderzustand& z);     // new page and continuation header alone; ypos := 15
 
 }  // namespace tolvek

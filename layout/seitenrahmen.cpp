@@ -19,6 +19,10 @@ void fusszeile(Renderzustand& z) {
 
 void seitenwechsel(Renderzustand& z) {
     fusszeile(z);
+    folgeseite(z);
+}
+
+void folgeseite(Renderzustand& z) {
     z.seite += 1;
     z.ausgabe.neueseite();
     // The continuation header: name, invoice number and page number over a rule; the column

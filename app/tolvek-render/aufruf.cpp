@@ -35,6 +35,8 @@ Aufruf leseaufruf(const std::vector<std::string>& argumente) {
             aufruf.version = true;
         } else if (a == "--langtext") {
             aufruf.langtext = true;
+        } else if (a == "--ohne-beiblatt") {
+            aufruf.beiblatt = false;
         } else if (a == "--ubl") {
             aufruf.ubl = true;
         } else if (a == "--xml") {
@@ -84,19 +86,22 @@ std::string anzeigbar(std::string meldung) {
 }
 
 std::string hilfetext() {
-    return "Aufruf: tolvek-render [--langtext] [--ubl] [--xml] [--anhaenge] [--streng] "
-           "[--printer NAME] DATEI...\n"
+    return "Aufruf: tolvek-render [--langtext] [--ohne-beiblatt] [--ubl] [--xml] [--anhaenge]\n"
+           "                     [--streng] [--printer NAME] DATEI...\n"
            "\n"
            "Erstellt aus jeder E-Rechnung (UBL Invoice oder CreditNote, UN/CEFACT CII, ZUGFeRD\n"
            "1.0, und als PDF-Datei mit eingebetteter E-Rechnung: ZUGFeRD, Factur-X) einen\n"
-           "deutschen A4-Beleg. Das PDF kommt in den Ordner der E-Rechnung als\n"
-           "Beleg-<Rechnungsnummer>.pdf; sein Pfad steht auf der Standardausgabe, eine Zeile je\n"
-           "Datei, in der Reihenfolge der angegebenen Dateien. Ein PDF dieses Namens wird nur\n"
-           "ersetzt, wenn es aus einer E-Rechnung desselben Dateinamens erstellt wurde; jede\n"
-           "andere Datei (etwa der Beleg eines anderen Lieferanten mit derselben Nummer) bleibt,\n"
-           "und das neue PDF heißt Beleg-<Rechnungsnummer> (2).pdf, (3) usw.\n"
+           "deutschen A4-Beleg, gefolgt vom Beiblatt mit allen weiteren Angaben. Das PDF kommt\n"
+           "in den Ordner der E-Rechnung als Beleg-<Rechnungsnummer>.pdf; sein Pfad steht auf\n"
+           "der Standardausgabe, eine Zeile je Datei, in der Reihenfolge der angegebenen Dateien.\n"
+           "Ein PDF dieses Namens wird nur ersetzt, wenn es aus einer E-Rechnung desselben\n"
+           "Dateinamens erstellt wurde; jede andere Datei (etwa der Beleg eines anderen\n"
+           "Lieferanten mit derselben Nummer) bleibt, und das neue PDF heißt\n"
+           "Beleg-<Rechnungsnummer> (2).pdf, (3) usw.\n"
            "\n"
            "  --langtext        die Langtexte der Positionen unter ihren Namen drucken\n"
+           "  --ohne-beiblatt   nur den Beleg, ohne das Beiblatt \"Weitere Angaben\" mit allem,\n"
+           "                    was der Beleg nicht zeigt, und den Hinweisen\n"
            "  --ubl             jede E-Rechnung, die nicht schon UBL ist (CII, ZUGFeRD, PDF),\n"
            "                    auch als UBL daneben schreiben, als\n"
            "                    Beleg-<Rechnungsnummer>.ubl.xml, und deren Pfad ausgeben\n"

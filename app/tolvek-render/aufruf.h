@@ -11,6 +11,7 @@ struct Aufruf {
     bool hilfe = false;
     bool version = false;
     bool langtext = false;
+    bool beiblatt = true;                // the supplementary sheet after the letter
     bool ubl = false;                    // also write a CII e-invoice's UBL beside it
     bool xml = false;                    // also write a hybrid PDF's embedded e-invoice beside it
     bool anhaenge = false;               // also write each attachment beside the PDF

@@ -71,6 +71,7 @@ Ergebnis rendereeine(const Aufruf& aufruf, std::size_t i, const Ausgabemacher& n
     // when it was made from an e-invoice of the same file name.
     Reihenvergabe::Lauf vergabe(reihe, i);
     Hauptfelder felder;
+    felder.beiblatt = aufruf.beiblatt;
     Ergebnis ergebnis;
     try {
         auto ausgabe = neueausgabe();

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "text/fehler.h"
 
@@ -13,7 +14,7 @@
 
 namespace tolvek {
 
-std::optional<Text> leseeinstellung(const Text& name) {
+std::optional<Einstellung> leseeinstellungen(const Text& name) {
     std::error_code fehler;
     // Anything of that name counts as present (a folder too), so that opening it reports what
     // is wrong; a name whose existence cannot even be checked is left to the opening as well.
@@ -40,12 +41,24 @@ std::optional<Text> leseeinstellung(const Text& name) {
     }
     ::close(fd);
     bytes.resize(gelesen);
-    Text zeile;
+    Einstellung einstellung;
     Speicherzeilen zeilen(bytes);
     if (!zeilen.atend()) {
-        zeilen.readline(zeile);
+        zeilen.readline(einstellung.bearbeiter);
     }
-    return zeile;
+    if (!zeilen.atend()) {
+        Text zweite;
+        zeilen.readline(zweite);
+        einstellung.beiblatt = zweite != kOhneBeiblatt;
+    }
+    return einstellung;
+}
+
+std::optional<Text> leseeinstellung(const Text& name) {
+    if (std::optional<Einstellung> e = leseeinstellungen(name)) {
+        return std::move(e->bearbeiter);
+    }
+    return std::nullopt;
 }
 
 Text einstellungspfad() {
@@ -55,7 +68,7 @@ Text einstellungspfad() {
     return fehler ? Text(einstellungsdatei) : (ordner / einstellungsdatei).string();
 }
 
-bool schreibeeinstellung(const Text& bearbeiter, const Text& name) {
+bool schreibeeinstellung(const Text& bearbeiter, const Text& name, bool beiblatt) {
     // Written to a new file beside the old one and renamed over its name: a link named
     // tolvek1.ini (a shared inbox may hold one) becomes a plain file, its target untouched, and
     // a failed write leaves the old file whole.
@@ -67,7 +80,8 @@ bool schreibeeinstellung(const Text& bearbeiter, const Text& name) {
         return false;
     }
     datei.rechtewie(name);
-    if (!datei.schreibe(bearbeiter + "\r\n")) {
+    const Text inhalt = bearbeiter + "\r\n" + (beiblatt ? "" : Text(kOhneBeiblatt) + "\r\n");
+    if (!datei.schreibe(inhalt)) {
         return false;  // the unfinished temporary file is removed, the old file stays
     }
     return datei.fertig(name);

@@ -76,9 +76,10 @@ void TForm1::FormCreate() {
     PageControl1->tabBar()->hide();
     TabSheet2->hide();
 
-    if (const auto name = leseeinstellung(einstellungen_)) {
-        bearbeiter = *name;
+    if (const auto einstellung = leseeinstellungen(einstellungen_)) {
+        bearbeiter = einstellung->bearbeiter;
         Edit1->setText(cp1252toqstring(bearbeiter));
+        CheckBox2->setChecked(einstellung->beiblatt);
     }
 
     GroupBox1->move(416, 80);
@@ -96,7 +97,7 @@ void TForm1::FormActivate() {
 void TForm1::FormClose() {
     // The window closes and the program ends all the same, but the clerk learns that the name
     // will be missing at the next start.
-    if (!schreibeeinstellung(bearbeiter, einstellungen_)) {
+    if (!schreibeeinstellung(bearbeiter, einstellungen_, CheckBox2->isChecked())) {
         umgebung_.meldung(this, anwendungstitel(),
                           QStringLiteral("Der Name des Bearbeiters konnte nicht in %1 "
                                          "gespeichert werden.")
@@ -158,6 +159,7 @@ void TForm1::Button3Click() {
     }
     const Text pfad = QFile::encodeName(gewaehlt).toStdString();
     const bool langtext = CheckBox1->isChecked();
+    beiblatt = CheckBox2->isChecked();
     if (drucken) {
         DruckerAusgabe ausgabe(*drucker_);
         Canvasfeld canvas(druckcanvas, ausgabe.druckcanvas());

@@ -71,6 +71,7 @@ class TForm1 : public QMainWindow, public Hauptfelder {
     QRadioButton* RadioButton2;
     QRadioButton* RadioButton1;
     QCheckBox* CheckBox1;
+    QCheckBox* CheckBox2;  // "mit Beiblatt"
     QLabel* Label5;
 
     QFileDialog* OpenDialog1;

@@ -167,6 +167,9 @@ void TForm1::baurechnungsseite() {
     CheckBox1 =
         benannt(new QCheckBox(QStringLiteral("mit Langtext  drucken"), GroupBox3), "CheckBox1");
     CheckBox1->setGeometry(40, 160, 177, 17);
+    CheckBox2 = benannt(new QCheckBox(QStringLiteral("mit Beiblatt"), GroupBox3), "CheckBox2");
+    CheckBox2->setGeometry(40, 184, 177, 17);
+    CheckBox2->setChecked(true);
 
     Label5 = benannt(new QLabel(QStringLiteral("Die PDF-Datei wird in dem Verzeichnis abgelegt, "
                                                "aus dem die E-Rechnung geöffnet wurde."),
@@ -178,6 +181,7 @@ void TForm1::baurechnungsseite() {
     setTabOrder(Button3, RadioButton2);
     setTabOrder(RadioButton2, RadioButton1);
     setTabOrder(RadioButton1, CheckBox1);
+    setTabOrder(CheckBox1, CheckBox2);
 
     // A choice runs its handler as the radio button becomes the selected one, by mouse or key.
     connect(RadioButton1, &QRadioButton::toggled, this, [this](bool an) {

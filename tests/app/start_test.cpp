@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include "layout/renderlauf.h"
 #include "output/aufzeichnung.h"
 #include "tests/support/fenstertest.h"
+#include "tests/support/pdflesen.h"
 
 namespace {
 
@@ -70,6 +72,57 @@ TEST_F(Start, PdfLandetImOrdnerDerRechnungUndWirdImBetrachterGeoeffnet) {
     f.close();
     EXPECT_EQ(lies("tolvek1.ini"), "Anna\r\n");
     EXPECT_FALSE(QFile::exists(pfad(QStringLiteral("eingang/maerz/tolvek1.ini"))));
+}
+
+// "mit Beiblatt": checked when the settings file holds the name alone (as earlier versions
+// wrote it), unchecked by its second line; the run follows the box, and the close remembers it.
+TEST_F(Start, BeiblattSchalterWirdMitDemNamenGemerkt) {
+    struct Fall {
+        const char* name;
+        std::string datei;
+        bool angehakt;
+        bool umschalten;
+        std::string danach;
+    };
+    const Fall faelle[] = {
+        {"one line keeps the sheet", "Anna\r\n", true, false, "Anna\r\n"},
+        {"switched off and remembered", "Anna\r\n", true, true, "Anna\r\nohne Beiblatt\r\n"},
+        {"a remembered off stays off", "Anna\r\nohne Beiblatt\r\n", false, false,
+         "Anna\r\nohne Beiblatt\r\n"},
+        {"switched back on", "Anna\r\nohne Beiblatt\n", false, true, "Anna\r\n"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        umgebung.leere();
+        schreibe(QStringLiteral("tolvek1.ini"), fall.datei);
+        const QString rechnung = legerechnungab(QString::fromLatin1(fall.name));
+        auto& f = starte();
+        auto* schalter = f.findChild<QCheckBox*>(QStringLiteral("CheckBox2"));
+        ASSERT_NE(schalter, nullptr);
+        EXPECT_EQ(schalter->text(), QStringLiteral("mit Beiblatt"));
+        EXPECT_EQ(schalter->isChecked(), fall.angehakt);
+        melde(QStringLiteral("Anna"));
+        if (fall.umschalten) {
+            waehle(schalter);
+        }
+        umgebung.dateiantworten = {rechnung};
+        druecke();
+        const QString pdf =
+            QDir(QFileInfo(rechnung).absolutePath()).filePath(QString::fromLatin1(beleg));
+        const tolvek::test::Pdf gelesen =
+            tolvek::test::liespdf(QFile::encodeName(pdf).toStdString());
+        ASSERT_TRUE(gelesen.geladen);
+        bool titel = false;
+        for (const auto& seite : gelesen.seiten) {
+            for (const auto& wort : seite.woerter) {
+                titel = titel || wort.text == "Weitere";
+            }
+        }
+        EXPECT_EQ(titel, schalter->isChecked());
+        f.close();
+        EXPECT_EQ(lies("tolvek1.ini"), fall.danach);
+        QDir::setCurrent(pfad(QString()));
+    }
 }
 
 // Printer output: the print dialog follows the file choice, the pages go to the chosen

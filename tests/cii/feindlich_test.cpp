@@ -364,6 +364,7 @@ TEST(Feindlich, OhneNummerBleibtSieLeer) {
     const Text pfad = schreibe(ordner, "ohnenummer.xml", cii);
     Aufzeichnung a;
     Hauptfelder felder;
+    felder.beiblatt = false;  // the sheet names the project as what it is
     rendere(felder, pfad, false, a);
     EXPECT_FALSE(enthaelt(a, "PR456789"));
     EXPECT_EQ(felder.dateiname.find("PR456789"), Text::npos) << felder.dateiname;

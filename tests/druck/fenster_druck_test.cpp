@@ -68,8 +68,10 @@ TEST_F(FensterDruck, DreiSeitenAlsEinAuftragAnDenPositionenDesDruckers) {
 
     const Pdf pdf = test::liespdf(cups.fangdatei(fangname));
     ASSERT_TRUE(pdf.geladen);
-    ASSERT_EQ(pdf.seiten.size(), 3U);
-    const Aufzeichnung erwartet = rendereaufzeichnung(rechnung.toStdString());
+    // The letter's three pages, then the sheet ("mit Beiblatt" is checked at the start).
+    const Aufzeichnung erwartet = rendereaufzeichnung(rechnung.toStdString(), false, true);
+    ASSERT_GT(erwartet.seiten(), 3);
+    ASSERT_EQ(pdf.seiten.size(), static_cast<std::size_t>(erwartet.seiten()));
     const Abgleich a = pruefegedruckt(erwartet, pdf, druckerdaten(fangname), 0.5);
     EXPECT_GT(a.geprueft, 300);
 }

@@ -68,12 +68,14 @@ class RenderDruck : public ::testing::Test {
     int fertigvorher = 0;
 };
 
-// One job of three pages, every text where the printer sink puts it at the queue's resolution,
-// page by page in order.
+// One job of a letter of three pages and its sheet, every text where the printer sink puts it
+// at the queue's resolution, page by page in order.
 TEST_F(RenderDruck, DreiSeitenAlsEinAuftragAnDenPositionenDesDruckers) {
     const Text rechnung = schreibe(ordner, "drei.xml", dreiseiten());
-    const Aufzeichnung erwartet = rendereaufzeichnung(rechnung);
-    ASSERT_EQ(erwartet.seiten(), 3);
+    ASSERT_EQ(rendereaufzeichnung(rechnung).seiten(), 3);
+    const Aufzeichnung erwartet = rendereaufzeichnung(rechnung, false, true);
+    ASSERT_GT(erwartet.seiten(), 3);
+    const auto seiten = static_cast<std::size_t>(erwartet.seiten());
 
     const Lauf lauf = rendere(ordner, std::string("--printer ") + fangname + " '" + rechnung + "'");
     ASSERT_EQ(lauf.status, 0) << lauf.fehler;
@@ -84,7 +86,7 @@ TEST_F(RenderDruck, DreiSeitenAlsEinAuftragAnDenPositionenDesDruckers) {
 
     const Pdf pdf = liespdf(cups.fangdatei(fangname));
     ASSERT_TRUE(pdf.geladen);
-    ASSERT_EQ(pdf.seiten.size(), 3U);
+    ASSERT_EQ(pdf.seiten.size(), seiten);
     const Druckerdaten d = druckerdaten(fangname);
     for (const Seite& s : pdf.seiten) {
         EXPECT_NEAR(s.breite, d.breite, 1.0);
@@ -107,7 +109,7 @@ TEST_F(RenderDruck, DreiSeitenAlsEinAuftragAnDenPositionenDesDruckers) {
     const Lauf pdflauf = rendere(ordner, "'" + rechnung + "'");
     ASSERT_EQ(pdflauf.status, 0) << pdflauf.fehler;
     const Pdf pdfweg = liespdf(ordner + "/Beleg-DREI-1.pdf");
-    ASSERT_EQ(pdfweg.seiten.size(), 3U);
+    ASSERT_EQ(pdfweg.seiten.size(), seiten);
     EXPECT_GT(pruefepositionen(erwartet, pdfweg), 300);
     double querklein = 1e9, quergross = -1e9, hochklein = 1e9, hochgross = -1e9;
     for (const Lage& l : a.lagen) {

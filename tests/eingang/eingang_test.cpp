@@ -61,7 +61,7 @@ TEST(Eingang, DieDateiWirdEinmalGelesen) {
         const bool cii = std::string(name) == "cii.xml";
         const std::string inhalt = cii ? lies(fixture("cii/gutschrift.xml")) : erste.xml();
         const std::string pfad = ordner.schreibe(name, inhalt);
-        const Aufzeichnung erwartet = rendereaufzeichnung(pfad);
+        const Aufzeichnung erwartet = rendereaufzeichnung(pfad, false, true);
 
         Tauschende ausgabe(pfad, zweite.xml());
         Hauptfelder felder;

@@ -30,9 +30,11 @@ struct Lauf {
     Renderergebnis e;
 };
 
+// The letter alone: the sheet of a hybrid PDF also names what its visible pages miss.
 Lauf rendern(const std::string& pfad) {
     Lauf l;
     Hauptfelder felder;
+    felder.beiblatt = false;
     l.e = rendere(felder, pfad, false, l.a);
     return l;
 }

@@ -87,6 +87,7 @@ TEST(Drucker, PositionenBeiJederAufloesung) {
         ASSERT_EQ(drucker.logicalDpiX(), dpi);
         DruckerAusgabe ausgabe(drucker);
         Hauptfelder felder;
+        felder.beiblatt = false;  // the letter's positions, as recorded
         EXPECT_EQ(rendere(felder, rechnung, false, ausgabe).pdf, "");
         EXPECT_FALSE(ausgabe.jobaktiv());
         EXPECT_EQ(felder.dateiname, rechnung);  // no PDF name for printer output
@@ -186,7 +187,7 @@ TEST(Drucker, FehlgeschlagenerLaufBrichtAb) {
     const Text gut = schreibe(ordner, "g.xml", Rechnung::mitposten(1).xml());
     EXPECT_EQ(rendere(felder, gut, false, ausgabe).pdf, "");
     const Pdf pdf = liespdf(datei);
-    ASSERT_EQ(pdf.seiten.size(), 1U);
+    ASSERT_EQ(pdf.seiten.size(), 2U);   // the letter and its sheet
     EXPECT_EQ(zaehle(pdf, 1, "3"), 0);  // the failed invoice's third item is not there
     EXPECT_EQ(zaehle(pdf, 1, "Nettosumme"), 1);
 }

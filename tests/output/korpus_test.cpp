@@ -59,7 +59,10 @@ std::string ausgang(const std::string& quelle, const std::string& ordner,
     fs::copy_file(quelle, datei, fs::copy_options::overwrite_existing);
     try {
         PdfAusgabe ausgabe(pdf);
+        // The letter alone: the table stays what it was before the sheet; the sheet's own
+        // pages are measured by the beiblatt tests.
         Hauptfelder felder;
+        felder.beiblatt = false;
         const Text pfad = rendere(felder, datei, false, ausgabe).pdf;
         EXPECT_TRUE(fs::exists(pfad));
         EXPECT_EQ(fs::path(pfad).parent_path(), fs::path(ordner));

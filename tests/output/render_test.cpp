@@ -57,25 +57,28 @@ TEST(TolvekRender, FixturesStehenWoSieHingehoeren) {
         const Pdf pdf = liespdf(pdfpfad);
         ASSERT_TRUE(pdf.geladen);
         EXPECT_EQ(pdf.meldungen, std::vector<std::string>{});
-        EXPECT_EQ(pdf.seiten.size(), 1U);
+        // The letter's page and the supplementary sheet's.
+        const Aufzeichnung erwartet = rendereaufzeichnung(datei, false, true);
+        EXPECT_EQ(erwartet.seiten(), 2);
+        EXPECT_EQ(pdf.seiten.size(), 2U);
         ASSERT_FALSE(pdf.schriften.empty());
         for (const Schriftangabe& s : pdf.schriften) {
             EXPECT_NE(s.name.find("LiberationSans"), std::string::npos) << s.name;
             EXPECT_TRUE(s.eingebettet);
         }
-        const Aufzeichnung erwartet = rendereaufzeichnung(datei);
         EXPECT_GT(pruefepositionen(erwartet, pdf), 50);
         fs::remove(pdfpfad);
     }
 }
 
-// Three pages: every text in place, one footer per page, continuation headers 2 and 3.
+// Three pages of the letter alone: every text in place, one footer per page, continuation
+// headers 2 and 3.
 TEST(TolvekRender, MehrereSeiten) {
     const std::string ordner = scratchordner();
     Rechnung r = Rechnung::mitposten(42);
     r.posten[16].name = std::string(60, 'L');
     const std::string datei = schreibe(ordner, "r.xml", r.xml());
-    const Lauf lauf = render({"--langtext", datei}, ordner);
+    const Lauf lauf = render({"--langtext", "--ohne-beiblatt", datei}, ordner);
     ASSERT_EQ(lauf.status, 0) << lauf.fehler;
     const Pdf pdf = liespdf(ordner + "/Beleg-R-1.pdf");
     ASSERT_EQ(pdf.seiten.size(), 3U);
@@ -104,9 +107,8 @@ TEST(TolvekRender, Aufrufe) {
     const Lauf hilfe = render({"--help"}, ordner);
     EXPECT_EQ(hilfe.status, 0);
     EXPECT_NE(
-        hilfe.aus.find(
-            "tolvek-render [--langtext] [--ubl] [--xml] [--anhaenge] [--streng] [--printer NAME] "
-            "DATEI..."),
+        hilfe.aus.find("tolvek-render [--langtext] [--ohne-beiblatt] [--ubl] [--xml] [--anhaenge]\n"
+                       "                     [--streng] [--printer NAME] DATEI..."),
         std::string::npos);
     for (const std::vector<std::string>& falsch : {std::vector<std::string>{},
                                                    {"--langtext"},
@@ -180,8 +182,9 @@ TEST(TolvekRender, FehlerUndWeiter) {
     EXPECT_FALSE(fs::exists(ordner + "/Beleg-KAPUTT.pdf"));
     // The failed invoice's pages did not go into the next file.
     const Pdf pdf = liespdf(ordner + "/Beleg-RE_2024_001.pdf");
-    ASSERT_EQ(pdf.seiten.size(), 1U);
+    ASSERT_EQ(pdf.seiten.size(), 2U);  // the letter and its sheet
     EXPECT_EQ(zaehle(pdf, 1, "KAPUTT"), 0);
+    EXPECT_EQ(zaehle(pdf, 2, "KAPUTT"), 0);
     EXPECT_EQ(zaehle(pdf, 1, "RE/2024/001"), 2);  // the number row and the title
 }
 
@@ -423,9 +426,10 @@ TEST(PdfRender, FehlgeschlagenerLaufHinterlaesstNichts) {
     EXPECT_EQ(pfad, ordner + "/Beleg-RE-4711.pdf");
     EXPECT_EQ(felder.dateiname, "Beleg-RE-4711.pdf");
     const Pdf gelesen = liespdf(pfad);
-    ASSERT_EQ(gelesen.seiten.size(), 1U);
+    ASSERT_EQ(gelesen.seiten.size(), 2U);  // the letter and its sheet
     EXPECT_EQ(zaehle(gelesen, 1, "KAPUTT"), 0);
-    pruefepositionen(rendereaufzeichnung(gut), gelesen);
+    EXPECT_EQ(zaehle(gelesen, 2, "KAPUTT"), 0);
+    pruefepositionen(rendereaufzeichnung(gut, false, true), gelesen);
     EXPECT_FALSE(fs::exists(ordner + "/Beleg-KAPUTT.pdf"));
 }
 

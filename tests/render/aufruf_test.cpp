@@ -20,6 +20,7 @@ struct Gut {
     std::optional<std::string> drucker = std::nullopt;
     unsigned jobs = 0;
     bool langtext = false;
+    bool beiblatt = true;
     bool ubl = false;
     bool anhaenge = false;
     bool streng = false;
@@ -38,6 +39,10 @@ struct Schlecht {
 TEST(Aufruf, GueltigeAufrufe) {
     const Gut faelle[] = {
         {.name = "one file", .argumente = {"a.xml"}, .dateien = {"a.xml"}},
+        {.name = "without the supplementary sheet",
+         .argumente = {"a.xml", "--ohne-beiblatt"},
+         .dateien = {"a.xml"},
+         .beiblatt = false},
         {.name = "strict",
          .argumente = {"--streng", "a.xml"},
          .dateien = {"a.xml"},
@@ -110,6 +115,7 @@ TEST(Aufruf, GueltigeAufrufe) {
         EXPECT_EQ(a.drucker, fall.drucker);
         EXPECT_EQ(a.jobs, fall.jobs);
         EXPECT_EQ(a.langtext, fall.langtext);
+        EXPECT_EQ(a.beiblatt, fall.beiblatt);
         EXPECT_EQ(a.ubl, fall.ubl);
         EXPECT_EQ(a.anhaenge, fall.anhaenge);
         EXPECT_EQ(a.streng, fall.streng);
@@ -130,6 +136,9 @@ TEST(Aufruf, FalscheAufrufe) {
         {"-- and no file", {"--"}, keinedatei},
         {"unknown long option", {"--bunt", "a.xml"}, "unbekannte Option --bunt"},
         {"unknown short option", {"a.xml", "-x"}, "unbekannte Option -x"},
+        {"the sheet cannot be switched on by value",
+         {"--ohne-beiblatt=nein", "a.xml"},
+         "unbekannte Option --ohne-beiblatt=nein"},
         {"option spelled with a value it does not take",
          {"--ubl=ja", "a.xml"},
          "unbekannte Option --ubl=ja"},

@@ -96,9 +96,10 @@ std::string Rechnung::xml() const {
     return x;
 }
 
-Aufzeichnung rendereaufzeichnung(const Text& pfad, bool langtext) {
+Aufzeichnung rendereaufzeichnung(const Text& pfad, bool langtext, bool beiblatt) {
     Aufzeichnung a;
     Hauptfelder felder;
+    felder.beiblatt = beiblatt;
     rendere(felder, pfad, langtext, a);
     return a;
 }

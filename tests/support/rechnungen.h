@@ -54,8 +54,9 @@ struct Rechnung {
     std::string xml() const;
 };
 
-// Renders the file at pfad onto a recording, with the German decimal comma.
-Aufzeichnung rendereaufzeichnung(const Text& pfad, bool langtext = false);
+// Renders the file at pfad onto a recording, with the German decimal comma; the letter alone
+// unless beiblatt.
+Aufzeichnung rendereaufzeichnung(const Text& pfad, bool langtext = false, bool beiblatt = false);
 
 // The placements of one page, or those at one x and page.
 std::vector<Platzierung> aufseite(const Aufzeichnung& a, int seite);
