@@ -16,7 +16,7 @@ namespace {
 
 // The code's width with its quiet zone, in the sheet's millimetres: at 3 points a millimetre
 // across, over 30 real millimetres, which a phone reads from paper at arm's length.
-constexpr double kCodebreite = 34.0;
+constexpr double kCodebreite = 32.0;
 // The PDF places a millimetre of the page as 3 points across and 2.7 points down; a module
 // this much taller than wide comes out square there.
 constexpr double kHochformat = 3.0 / 2.7;
@@ -84,8 +84,8 @@ Zahlcode zahlcodebild(const Beleg& beleg) {
         auto zeile = static_cast<int32_t>(y + kCodebreite * kHochformat + kZeile);
         ausgabe.drucke(x, zeile, "Mit der Banking-App bezahlen", "Arial", kBeschriftung);
         // The reference in full stands with the payment details; here one row of it.
-        std::vector<std::string> angaben = {"Betrag: " + g.betrag, "IBAN: " + gruppiert(g.iban),
-                                            "Verwendungszweck:", einezeile(g.verwendung)};
+        const std::vector<std::string> angaben = {"Betrag: " + g.betrag, "IBAN:", gruppiert(g.iban),
+                                                  "Verwendungszweck:", einezeile(g.verwendung)};
         for (const std::string& angabe : angaben) {
             zeile += kZeile;
             ausgabe.drucke(x, zeile, angabe, "Arial", kAngaben);
