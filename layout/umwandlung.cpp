@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "layout/belegname.h"
+#include "layout/freiedatei.h"
 #include "text/fehler.h"
 #include "text/neuedatei.h"
 
@@ -30,20 +31,9 @@ void schreibeubl(const Umwandlung& u, const Eingabemenge& eingaben) {
 Text schreibexml(const Umwandlung& u) {
     const Text name =
         " " + dateinamensicher(u.xmlname.empty() ? Text("e-rechnung.xml") : u.xmlname);
-    for (int n = 1; n < 10000; ++n) {
-        const Text ziel = (n == 1 ? u.stamm : u.stamm + " (" + formatinteger(n) + ")") + name;
-        Neuedatei neu(ziel);
-        if (!neu.offen() || !neu.schreibe(u.xml)) {
-            throw EInOutError::fromerrno(errno);
-        }
-        if (neu.fertigneu(ziel)) {
-            return ziel;
-        }
-        if (errno != EEXIST) {
-            throw EInOutError::fromerrno(errno);
-        }
-    }
-    throw EInOutError::fromerrno(EEXIST);
+    return schreibefrei(
+        [&](int n) { return (n == 1 ? u.stamm : u.stamm + " (" + formatinteger(n) + ")") + name; },
+        u.xml);
 }
 
 }  // namespace tolvek

@@ -3,25 +3,11 @@
 #include <string_view>
 
 #include "pruefung/iban.h"
+#include "pruefung/regeln.h"
 
 namespace tolvek {
 
 namespace {
-
-std::string_view ohneleerraum(const Feld& f) {
-    if (!f) {
-        return {};
-    }
-    std::string_view s = *f;
-    const auto leer = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && leer(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && leer(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
 
 // One line of the code: a line break or other control character inside a value would shift
 // every line after it, so each becomes a blank; at most so many characters, never cutting one.
@@ -60,7 +46,7 @@ constexpr std::size_t textlaenge = 140;
 }  // namespace
 
 std::optional<Girocode> girocode(const Beleg& b) {
-    if (b.gutschrift || ohneleerraum(b.art) == "381" || ohneleerraum(b.waehrung) != "EUR") {
+    if (b.gutschrift || pruefung::code(b.art) == "381" || pruefung::code(b.waehrung) != "EUR") {
         return std::nullopt;
     }
     if (!b.summen.zahlbetrag || !b.summen.zahlbetrag->wert) {
@@ -72,9 +58,9 @@ std::optional<Girocode> girocode(const Beleg& b) {
     }
     const Zahlungsweg* weg = nullptr;
     for (const Zahlungsweg& w : b.zahlungswege) {
-        const std::string_view code = ohneleerraum(w.code);
+        const std::string_view code = pruefung::code(w.code);
         if ((code == "30" || code == "58") && w.konto &&
-            pruefung::ibanpruefung(ohneleerraum(w.konto->iban)) == pruefung::Iban::gueltig) {
+            pruefung::ibanpruefung(pruefung::code(w.konto->iban)) == pruefung::Iban::gueltig) {
             weg = &w;
             break;
         }
@@ -82,33 +68,33 @@ std::optional<Girocode> girocode(const Beleg& b) {
     if (weg == nullptr) {
         return std::nullopt;
     }
-    const Feld& name = b.zahlungsempfaenger && !ohneleerraum(b.zahlungsempfaenger->name).empty()
+    const Feld& name = b.zahlungsempfaenger && !pruefung::code(b.zahlungsempfaenger->name).empty()
                            ? b.zahlungsempfaenger->name
                            : b.verkaeufer.name;
     Girocode g;
-    g.empfaenger = zeile(ohneleerraum(name), namenslaenge);
+    g.empfaenger = zeile(pruefung::code(name), namenslaenge);
     if (g.empfaenger.empty()) {
         return std::nullopt;
     }
-    g.iban = pruefung::ibanohneleer(ohneleerraum(weg->konto->iban));
+    g.iban = pruefung::ibanohneleer(pruefung::code(weg->konto->iban));
     std::string punktbetrag = betrag.mitkomma(2);
     g.betrag = punktbetrag + " EUR";
     punktbetrag[punktbetrag.size() - 3] = '.';
 
-    const std::string_view zweck = ohneleerraum(weg->verwendungszweck);
+    const std::string_view zweck = pruefung::code(weg->verwendungszweck);
     const bool referenz = pruefung::rfreferenz(zweck);
     if (referenz) {
         g.verwendung = pruefung::ibanohneleer(zweck);
     } else if (!zweck.empty()) {
         g.verwendung = zeile(zweck, textlaenge);
     } else {
-        const std::string_view nummer = ohneleerraum(b.nummer);
+        const std::string_view nummer = pruefung::code(b.nummer);
         g.verwendung =
             zeile(nummer.empty() ? "Rechnung" : "Rechnung " + std::string(nummer), textlaenge);
     }
 
     g.nutzlast = "BCD\n002\n1\nSCT\n";
-    g.nutzlast += bic(ohneleerraum(weg->konto->bic)) + "\n";
+    g.nutzlast += bic(pruefung::code(weg->konto->bic)) + "\n";
     g.nutzlast += g.empfaenger + "\n" + g.iban + "\nEUR" + punktbetrag + "\n\n";
     g.nutzlast += referenz ? g.verwendung : "\n" + g.verwendung;
     return g;
