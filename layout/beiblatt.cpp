@@ -6,7 +6,7 @@
 namespace tolvek {
 
 void beiblatt(Renderzustand& z, const Beleg* beleg, const Befunde& befunde,
-              const Zahlcode& zahlcode) {
+              const Zahlcode& zahlcode, const std::vector<Text>& imdokument) {
     Blatt blatt(z, zahlcode);
     // Payment comes first: the payment code's box stands beside it on the first page.
     blatt.zahlcodeplatz();
@@ -18,7 +18,7 @@ void beiblatt(Renderzustand& z, const Beleg* beleg, const Befunde& befunde,
         lieferangaben(blatt, *beleg);
         abrechnungsangaben(blatt, *beleg);
         positionsangaben(blatt, *beleg);
-        anhangsangaben(blatt, *beleg);
+        anhangsangaben(blatt, *beleg, imdokument);
     }
     hinweisangaben(blatt, befunde);
     blatt.abschliessen();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "beleg/beleg.h"
 #include "layout/renderzustand.h"
@@ -21,8 +22,10 @@ constexpr int32_t kZahlcodehoehe = 60;
 // Places the sheet after the letter whose state z holds (its last footer already placed):
 // opens a new page, lays out the groups of beleg (none when the e-invoice could not be read
 // as XML), the findings, and the last page's footer. With a zahlcode, the box at the right
-// margin of the first page is kept free for it and it is called once.
+// margin of the first page is kept free for it and it is called once. imdokument names, for
+// each of beleg's attachments, the file it went into this document as; an attachment with an
+// empty name there or none is said to be in the e-invoice only.
 void beiblatt(Renderzustand& z, const Beleg* beleg, const Befunde& befunde,
-              const Zahlcode& zahlcode = {});
+              const Zahlcode& zahlcode = {}, const std::vector<Text>& imdokument = {});
 
 }  // namespace tolvek

@@ -19,9 +19,10 @@ Text groesse(std::size_t bytes) {
 
 }  // namespace
 
-void anhangsangaben(Blatt& blatt, const Beleg& b) {
+void anhangsangaben(Blatt& blatt, const Beleg& b, const std::vector<Text>& imdokument) {
     Zeilen z;
-    for (const Anhang& a : b.anhaenge) {
+    for (std::size_t i = 0; i < b.anhaenge.size(); ++i) {
+        const Anhang& a = b.anhaenge[i];
         if (!istanhang(b, a)) {
             continue;
         }
@@ -37,7 +38,9 @@ void anhangsangaben(Blatt& blatt, const Beleg& b) {
                 "Gr\xC3\xB6\xC3\x9F"
                 "e",
                 groesse(a.inhalt->size()));
-            z.add("Ablage", Text("in dieser PDF-Datei enthalten"));
+            // A printout carries no file; one left out for its size has a finding.
+            const bool drin = i < imdokument.size() && !imdokument[i].empty();
+            z.add("Ablage", Text(drin ? "in dieser PDF-Datei enthalten" : "nur in der E-Rechnung"));
         } else if (a.eingebettet) {
             z.add("Ablage", Text("eingebettet, aber nicht lesbar"));
         }

@@ -174,7 +174,8 @@ Renderergebnis lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgab
     }
     if (felder.beiblatt) {
         const Beleg* beleg = ergebnis.beleg ? &*ergebnis.beleg : nullptr;
-        beiblatt(z, beleg, ergebnis.befunde, beleg != nullptr ? zahlcodebild(*beleg) : Zahlcode());
+        beiblatt(z, beleg, ergebnis.befunde, beleg != nullptr ? zahlcodebild(*beleg) : Zahlcode(),
+                 ausgabe.traegtanhaenge() ? ergebnis.anhangnamen : std::vector<Text>());
     }
 
     // The invoice number as read names the file, made safe for a file name; the file always

@@ -19,6 +19,7 @@ class Aufzeichnung final : public Ausgabe {
   public:
     void fuelle(double x, double y, double breite, double hoehe) override;
     void haengean(const Dateianhang& anhang) override;
+    bool traegtanhaenge() const override { return true; }  // it keeps them, as the PDF does
     void neueseite() override;
     // Keeps the path and reports it as written (a recording writes no file).
     Text abschliessen(const Text& pdfpfad) override;

@@ -31,6 +31,8 @@ class Ausgabe {
     // A file to carry along with the document. The name comes already made safe. Sinks that
     // cannot carry files leave it out.
     virtual void haengean(const Dateianhang& anhang) = 0;
+    // Whether the files handed over end up in the output, so the document may say so.
+    virtual bool traegtanhaenge() const { return false; }
 
     // Ends the current page and opens the next one (a page switch of the layout).
     virtual void neueseite() = 0;

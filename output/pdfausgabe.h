@@ -26,6 +26,7 @@ class PdfAusgabe final : public Ausgabe {
     // library refuses it: a PDF that silently lacks an attachment the sheet promises would
     // mislead the clerk.
     void haengean(const Dateianhang& anhang) override;
+    bool traegtanhaenge() const override { return true; }
     void neueseite() override;
     // Ends the last page and writes the document to pdfpfad; returns pdfpfad. Raises
     // Exception("Die PDF-Datei konnte nicht geschrieben werden: " + pdfpfad) when the library

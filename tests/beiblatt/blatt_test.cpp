@@ -182,6 +182,32 @@ std::vector<std::string> texte(const Aufzeichnung& a) {
     return t;
 }
 
+// An attachment is said to be in the PDF only when it went into the document: not on paper,
+// not when it was left out.
+TEST(Beiblatt, AnhangNurImDokumentWennErDortIst) {
+    const Beleg beleg = lesebeleg(lies(fixture("beiblatt/alle-gruppen.xml")));
+    std::vector<Text> namen(beleg.anhaenge.size());
+    std::size_t mitdatei = 0;
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        if (beleg.anhaenge[i].inhalt) {
+            namen[i] = "Anhang-" + std::to_string(++mitdatei);
+        }
+    }
+    ASSERT_GT(mitdatei, 0U);
+    auto zaehle = [](const Aufzeichnung& a, const std::string& text) {
+        const std::vector<std::string> t = texte(a);
+        return static_cast<std::size_t>(std::count(t.begin(), t.end(), text));
+    };
+    Blattlauf pdf;
+    beiblatt(pdf.z, &beleg, {}, {}, namen);
+    EXPECT_EQ(zaehle(pdf.aufzeichnung, "in dieser PDF-Datei enthalten"), mitdatei);
+    EXPECT_EQ(zaehle(pdf.aufzeichnung, "nur in der E-Rechnung"), 0U);
+    Blattlauf papier;
+    beiblatt(papier.z, &beleg, {});
+    EXPECT_EQ(zaehle(papier.aufzeichnung, "in dieser PDF-Datei enthalten"), 0U);
+    EXPECT_EQ(zaehle(papier.aufzeichnung, "nur in der E-Rechnung"), mitdatei);
+}
+
 // The findings close the sheet, one a paragraph, or "Keine Hinweise."; a document that could
 // not be read as XML still gets its sheet with the finding that says so.
 TEST(Beiblatt, HinweiseOderKeine) {
