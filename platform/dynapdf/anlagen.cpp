@@ -177,7 +177,7 @@ bool Anlagen::nachtragen(std::FILE* pdf, std::string_view ende, std::uint64_t la
     }
 
     // Object numbers from the first free one: the Info dictionary, each file's stream and its
-    // specification, the name tree. The catalog keeps its number and gets a new offset.
+    // /Filespec dictionary, the name tree. The catalog keeps its number and gets a new offset.
     const std::uint64_t infonummer = schluss->groesse;
     const std::uint64_t baumnummer = infonummer + 1 + 2 * eintraege_.size();
     std::vector<std::uint64_t> stellen;  // from infonummer to baumnummer

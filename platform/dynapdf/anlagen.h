@@ -1,8 +1,8 @@
 #pragma once
 // The files embedded in a document. cairo's PDF surface cannot carry a file, so they are added
 // after cairo has finished, in the incremental update that also names our program (see
-// dokumentinfo.h): each file's stream and file specification, a name tree listing them and the
-// catalog again with that tree. Their bytes wait in a temporary file of their own, so a
+// dokumentinfo.h): each file's stream and its /Filespec dictionary, a name tree listing them and
+// the catalog again with that tree. Their bytes wait in a temporary file of their own, so a
 // document with large attachments holds no copy of them in memory; a document without any
 // never opens one.
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/dynapdf/dynapdf.h"
+#include "text/utf8.h"
 
 namespace dynapdf {
 
@@ -30,36 +31,12 @@ std::string pdfstring(std::string_view s) {
 std::optional<std::u16string> utf16(std::string_view s) {
     std::u16string aus;
     for (std::size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        const std::size_t laenge = b < 0x80                ? 1
-                                   : b >= 0xC2 && b < 0xE0 ? 2
-                                   : b >= 0xE0 && b < 0xF0 ? 3
-                                   : b >= 0xF0 && b < 0xF5 ? 4
-                                                           : 0;
-        if (laenge == 0 || i + laenge > s.size()) {
+        const tolvek::Utf8zeichen z = tolvek::utf8zeichen(s, i);
+        if (!z.gueltig) {
             return std::nullopt;
         }
-        // The lead byte's payload: 7, 5, 4 or 3 bits.
-        const unsigned maske = laenge == 1 ? 0x7Fu : 0xFFu >> (laenge + 1);
-        char32_t c = b & maske;
-        for (std::size_t k = 1; k < laenge; ++k) {
-            const auto f = static_cast<unsigned char>(s[i + k]);
-            if ((f & 0xC0u) != 0x80u) {
-                return std::nullopt;
-            }
-            c = (c << 6) | (f & 0x3Fu);
-        }
-        const char32_t kleinster[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (c < kleinster[laenge] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-            return std::nullopt;
-        }
-        if (c >= 0x10000) {
-            aus.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-            aus.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-        } else {
-            aus.push_back(static_cast<char16_t>(c));
-        }
-        i += laenge;
+        tolvek::utf16anhaengen(aus, z.zeichen);
+        i += z.laenge;
     }
     return aus;
 }
