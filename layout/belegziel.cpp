@@ -3,10 +3,10 @@
 #include <sys/stat.h>
 
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include "eingang/pdfmodul.h"
+#include "layout/nebenher.h"
 #include "text/fehler.h"
 
 namespace tolvek {
@@ -40,13 +40,7 @@ void Zielpruefung::vorab(const Text& pfad) {
         return;
     }
     vorabpfad_ = pfad;
-    auto pruefung = [pfad, erechnung = erechnung_] { return ersetzbar(pfad, erechnung); };
-    try {
-        vorab_ = std::async(std::launch::async, pruefung);
-    } catch (const std::system_error&) {
-        // No thread to be had: the check runs when its result is asked for.
-        vorab_ = std::async(std::launch::deferred, pruefung);
-    }
+    vorab_ = nebenher([pfad, erechnung = erechnung_] { return ersetzbar(pfad, erechnung); });
 }
 
 bool Zielpruefung::frei(const Text& pfad) {

@@ -18,6 +18,7 @@
 #include "layout/belegname.h"
 #include "layout/belegvergabe.h"
 #include "layout/belegziel.h"
+#include "layout/nebenher.h"
 #include "layout/renderzustand.h"
 #include "layout/umwandlung.h"
 #include "layout/zahlcodebild.h"
@@ -70,17 +71,6 @@ Text schliesseab(Ausgabe& ausgabe, const Text& ziel, Belegvergabe* vergabe, cons
         vergeben = pdfpfad;
     }
     return geschrieben;
-}
-
-// Runs aufgabe on a thread of its own, or, where the system gives none, when its result is
-// asked for. The task is copied: what it owns is held through a shared pointer.
-template <class Aufgabe>
-auto nebenher(Aufgabe aufgabe) {
-    try {
-        return std::async(std::launch::async, aufgabe);
-    } catch (const std::system_error&) {
-        return std::async(std::launch::deferred, aufgabe);
-    }
 }
 
 // The business terms beside the letter: what reading them finds is a finding, then every rule
