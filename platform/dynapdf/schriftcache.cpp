@@ -1,5 +1,7 @@
 #include "platform/dynapdf/schriftcache.h"
 
+#include "platform/dynapdf/gesicht.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -67,19 +69,6 @@ bool liesdatei(const std::string& pfad, std::string& inhalt) {
     return gut;
 }
 
-// Whether the face index of the file loads as a font. Checked as a regular file first: reading
-// a FIFO would wait for a writer that never comes.
-bool ladbareschrift(const char* datei, int index) {
-    struct stat st {};
-    if (index < 0 || ::stat(datei, &st) != 0 || !S_ISREG(st.st_mode)) {
-        return false;
-    }
-    int anzahl = 0;
-    Muster geladen(FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(datei),
-                                   static_cast<unsigned>(index), nullptr, &anzahl));
-    return static_cast<bool>(geladen);
-}
-
 }  // namespace
 
 Schriftcache::Schriftcache(std::string datei, std::string umgebung)
@@ -132,7 +121,7 @@ void Schriftcache::lade() {
     eintraege_ = std::move(eintraege);
 }
 
-Muster Schriftcache::finde(const std::string& familie) {
+Muster Schriftcache::finde(const std::string& familie, Schrift* gesicht) {
     if (!geladen_) {
         lade();
     }
@@ -148,12 +137,12 @@ Muster Schriftcache::finde(const std::string& familie) {
     }
     // An entry is trusted only as far as its file still is a font that loads; anything else
     // sends the match back to fontconfig.
-    int index = 0;
-    if (FcPatternGetInteger(muster.get(), FC_INDEX, 0, &index) != FcResultMatch) {
-        index = 0;
-    }
-    if (!ladbareschrift(reinterpret_cast<const char*>(datei), index)) {
+    Schrift geladen = oeffnegesicht(muster.get());
+    if (!geladen) {
         return nullptr;
+    }
+    if (gesicht != nullptr) {
+        *gesicht = std::move(geladen);
     }
     return muster;
 }

@@ -26,8 +26,9 @@ class Schriftcache {
 
     // The pattern fontconfig matched for familie, when the cache has it, nothing it depends on
     // has changed and its file is a regular file that loads as a font; otherwise null. A cache
-    // file of another user, or one that others may write, holds nothing.
-    Muster finde(const std::string& familie);
+    // file of another user, or one that others may write, holds nothing. With gesicht, the face
+    // opened to check the file is handed over there.
+    Muster finde(const std::string& familie, Schrift* gesicht = nullptr);
 
     // Records fontconfig's match for familie and rewrites the file. quellen: the files and
     // folders the match depends on, besides the matched font file. Failing to write is no

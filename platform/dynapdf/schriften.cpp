@@ -1,9 +1,9 @@
 #include "platform/dynapdf/schriften.h"
 
-#include <cairo-ft.h>
-
 #include <mutex>
+#include <utility>
 
+#include "platform/dynapdf/gesicht.h"
 #include "platform/dynapdf/schriftcache.h"
 #include "platform/dynapdf/utf16.h"
 
@@ -12,12 +12,13 @@ namespace dynapdf {
 namespace {
 
 // fontconfig's match for a family: its configuration is read only when the cache of earlier
-// processes does not have the family or is stale.
-Muster passend(const std::string& familie) {
+// processes does not have the family or is stale. A match from the cache comes with the face
+// that was opened to check its file.
+Muster passend(const std::string& familie, Schrift& gesicht) {
     static std::mutex schutz;
     static Schriftcache cache(schriftcachedatei(), fontconfigumgebung());
     const std::lock_guard<std::mutex> sperre(schutz);
-    if (Muster gemerkt = cache.finde(familie)) {
+    if (Muster gemerkt = cache.finde(familie, &gesicht)) {
         return gemerkt;
     }
     Muster muster(FcPatternCreate());
@@ -45,16 +46,24 @@ Muster passend(const std::string& familie) {
 }
 
 Schrift aufloesen(const std::string& familie) {
-    Muster treffer = passend(familie);
+    Schrift gesicht;
+    const Muster treffer = passend(familie, gesicht);
     if (!treffer) {
         return nullptr;
     }
-    // cairo keeps its own reference to the pattern and loads the matched file from it.
-    Schrift schrift(cairo_ft_font_face_create_for_pattern(treffer.get()));
-    if (cairo_font_face_status(schrift.get()) != CAIRO_STATUS_SUCCESS) {
-        return nullptr;
-    }
-    return schrift;
+    return gesicht ? std::move(gesicht) : oeffnegesicht(treffer.get());
+}
+
+// The faces this thread has opened, kept for the documents it makes after: cairo keeps what it
+// learnt of their glyphs with them. Faces are never shared between threads, so threads that
+// lay out invoices side by side never wait for each other's glyphs.
+std::vector<std::pair<std::u16string, Schrift>>& gesichterdesthreads() {
+    thread_local std::vector<std::pair<std::u16string, Schrift>> gesichter;
+    return gesichter;
+}
+
+Schrift verweis(cairo_font_face_t* schrift) {
+    return Schrift(cairo_font_face_reference(schrift));
 }
 
 }  // namespace
@@ -68,9 +77,20 @@ Schriften::Treffer Schriften::suche(std::u16string_view familie) {
     if (familie.empty()) {
         return {0, nullptr};
     }
-    Schrift schrift = aufloesen(utf8(familie));
+    auto& gesichter = gesichterdesthreads();
+    Schrift schrift;
+    for (const auto& [name, gesicht] : gesichter) {
+        if (name == familie) {
+            schrift = verweis(gesicht.get());
+            break;
+        }
+    }
     if (!schrift) {
-        return {0, nullptr};
+        schrift = aufloesen(utf8(familie));
+        if (!schrift) {
+            return {0, nullptr};
+        }
+        gesichter.emplace_back(std::u16string(familie), verweis(schrift.get()));
     }
     eintraege_.push_back({std::u16string(familie), std::move(schrift)});
     return {static_cast<int32_t>(eintraege_.size()), eintraege_.back().schrift.get()};

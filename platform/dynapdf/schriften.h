@@ -1,6 +1,6 @@
 #pragma once
-// The fonts of one library instance: a family name is resolved through fontconfig once and the
-// cairo font face kept, because every placement sets its font again.
+// The fonts of one library instance: a family name is resolved through fontconfig once per
+// thread and the cairo font face kept, because every placement sets its font again.
 
 #include <cairo.h>
 
