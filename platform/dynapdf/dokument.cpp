@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/dynapdf/zieldatei.h"
+#include "text/neuedatei.h"
 
 namespace dynapdf {
 
@@ -24,6 +25,10 @@ constexpr double kRand = 72.0;
 
 // The trailer of a cairo PDF is a few hundred bytes; this reaches well over it.
 constexpr long kEndelaenge = 4096;
+
+// How large a document may grow in memory before it goes on in a temporary file: far above an
+// invoice of a few pages, far below what a long one would hold.
+constexpr std::size_t kSpeichergrenze = 1 << 20;
 
 // Reads the last bytes of the file (at most kEndelaenge) and its length.
 bool dateiende(std::FILE* datei, std::string& ende, std::uint64_t& laenge) {
@@ -50,11 +55,29 @@ const Seitenformat* seitenformat(int32_t nummer) {
     return nummer == 1 ? &kA4 : nullptr;
 }
 
-Dokument::Dokument(const Dokumentinfo& info) : info_(info), format_(kA4) {
-    puffer_.datei.reset(std::tmpfile());
-    if (!puffer_.datei) {
-        throw std::runtime_error("no temporary file");
+bool Dokument::Puffer::indatei() {
+    if (datei) {
+        return true;
     }
+    datei.reset(std::tmpfile());
+    if (!datei ||
+        std::fwrite(speicher.data(), 1, speicher.size(), datei.get()) != speicher.size()) {
+        datei.reset();
+        return false;
+    }
+    std::string().swap(speicher);
+    return true;
+}
+
+bool Dokument::Puffer::schreibe(const char* daten, std::size_t laenge) {
+    if (!datei && speicher.size() + laenge <= kSpeichergrenze) {
+        speicher.append(daten, laenge);
+        return true;
+    }
+    return indatei() && std::fwrite(daten, 1, laenge, datei.get()) == laenge;
+}
+
+Dokument::Dokument(const Dokumentinfo& info) : info_(info), format_(kA4) {
     flaeche_.reset(cairo_pdf_surface_create_for_stream(&Dokument::schreibeaus, &puffer_,
                                                        format_.breite, format_.hoehe));
     if (cairo_surface_status(flaeche_.get()) != CAIRO_STATUS_SUCCESS) {
@@ -85,7 +108,7 @@ Dokument::~Dokument() {
 cairo_status_t Dokument::schreibeaus(void* closure, const unsigned char* daten,
                                      unsigned int laenge) {
     auto* puffer = static_cast<Puffer*>(closure);
-    if (puffer->fehler || std::fwrite(daten, 1, laenge, puffer->datei.get()) != laenge) {
+    if (puffer->fehler || !puffer->schreibe(reinterpret_cast<const char*>(daten), laenge)) {
         if (!puffer->fehler) {
             puffer->grund = errno;
         }
@@ -216,6 +239,19 @@ bool Dokument::schliessen() {
         // The reason of a failed write into the document's own file; any other failure has none
         // of the system's, and whatever errno held is older.
         errno = puffer_.fehler ? puffer_.grund : 0;
+        return false;
+    }
+    if (!puffer_.datei && anlagen_.leer()) {
+        // A small document: the update goes after it in memory, and the whole is written once.
+        std::string& pdf = puffer_.speicher;
+        const std::size_t endelaenge = std::min<std::size_t>(pdf.size(), kEndelaenge);
+        pdf +=
+            infonachtrag(std::string_view(pdf).substr(pdf.size() - endelaenge), pdf.size(), info_);
+        return tolvek::schreibeersetzend(ausgabedatei_, pdf);
+    }
+    // The files to embed are read back from the document, so it goes into the file first.
+    errno = 0;
+    if (!puffer_.indatei()) {
         return false;
     }
     std::FILE* datei = puffer_.datei.get();

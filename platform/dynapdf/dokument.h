@@ -1,7 +1,9 @@
 #pragma once
-// One PDF document under construction. cairo's PDF surface writes into an anonymous temporary
-// file from the start, so a finished page leaves memory when it ends and the memory of a long
-// document stays near the size of one page plus the fonts' glyph lists.
+// One PDF document under construction. cairo's PDF surface writes into memory while the
+// document is small (an invoice of a few pages is written to its file in one go) and into an
+// anonymous temporary file as soon as it grows beyond that, so a finished page of a long
+// document leaves memory when it ends and its memory stays near the size of one page plus the
+// fonts' glyph lists.
 
 #include <cairo.h>
 
@@ -25,7 +27,7 @@ const Seitenformat* seitenformat(int32_t nummer);
 
 class Dokument {
   public:
-    // Raises std::runtime_error when the temporary file or the surface cannot be made.
+    // Raises std::runtime_error when the surface cannot be made.
     explicit Dokument(const Dokumentinfo& info);
     ~Dokument();
     Dokument(const Dokument&) = delete;
@@ -57,11 +59,18 @@ class Dokument {
                                       unsigned int laenge);
     bool intakt() const;
 
-    // The temporary file comes first so it outlives the surface that writes into it.
+    // What cairo has written: in memory, or once that has grown too large (or files are to be
+    // embedded) in the temporary file. It comes first so it outlives the surface that writes
+    // into it.
     struct Puffer {
+        std::string speicher;
         Datei datei;
         bool fehler = false;
         int grund = 0;  // errno of the first failed write
+
+        bool schreibe(const char* daten, std::size_t laenge);
+        // Moves what memory holds into the temporary file; false with errno on failure.
+        bool indatei();
     } puffer_;
     Flaeche flaeche_;
     Zeichner zeichner_;

@@ -331,6 +331,36 @@ TEST_F(Dynapdf, CloseFileReplacesAnOldFileWhole) {
     EXPECT_EQ(pdf.substr(pdf.size() - 6), "%%EOF\n");
 }
 
+// A document far beyond what is kept in memory goes on in a temporary file and still comes out
+// whole, its information update after cairo's end.
+TEST_F(Dynapdf, CloseFileWritesALongDocumentWhole) {
+    Tempordner ordner;
+    const std::string ziel = ordner / "Beleg.pdf";
+    ASSERT_NE(pdfCreateNewPDFA(pdf_, ""), 0);
+    ASSERT_NE(pdfSetSourceNameA(pdf_, "rechnung.xml"), 0);
+    constexpr int kSeiten = 1000;
+    for (int seite = 0; seite < kSeiten; ++seite) {
+        ASSERT_NE(pdfAppend(pdf_), 0);
+        ASSERT_NE(pdfSetFontW(pdf_, u"Arial", 1280, 8, -1, 2), 0);
+        for (int zeile = 0; zeile < 80; ++zeile) {
+            const std::string ascii = "Position " + std::to_string(seite * 80 + zeile) + " " +
+                                      std::to_string(seite * zeile * 7919);
+            const std::u16string zeichen(ascii.begin(), ascii.end());
+            ASSERT_NE(pdfWriteTextW(pdf_, 40, 800 - 9.5 * zeile, zeichen.c_str()), 0);
+        }
+        ASSERT_NE(pdfEndPage(pdf_), 0);
+    }
+    ASSERT_NE(pdfOpenOutputFileA(pdf_, ziel.c_str()), 0);
+    ASSERT_NE(pdfCloseFile(pdf_), 0) << std::strerror(errno);
+    EXPECT_EQ(ordner.namen(), std::set<std::string>{"Beleg.pdf"});
+    const std::string pdf = liesfallsda(ziel);
+    EXPECT_GT(pdf.size(), 1u << 20);
+    EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
+    EXPECT_NE(pdf.find("/Count " + std::to_string(kSeiten)), std::string::npos);
+    EXPECT_NE(pdf.find("/TolvekERechnung"), std::string::npos);
+    EXPECT_EQ(pdf.substr(pdf.size() - 6), "%%EOF\n");
+}
+
 TEST_F(Dynapdf, DeletePDFDropsAnUnfinishedDocumentWithoutWritingIt) {
     Tempordner ordner;
     const std::string ziel = ordner / "Beleg.pdf";
