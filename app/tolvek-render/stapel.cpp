@@ -20,6 +20,7 @@
 #include "layout/anhangablage.h"
 #include "layout/belegname.h"
 #include "layout/eingabemenge.h"
+#include "layout/nebenher.h"
 #include "layout/reihenvergabe.h"
 #include "layout/renderlauf.h"
 #include "layout/umwandlung.h"
@@ -174,6 +175,8 @@ int rendereall(const Aufruf& aufruf, unsigned jobs,
         return status;
     }
 
+    // The workers keep the processors busy with whole files.
+    const Nebenherimaufrufer nebenher;
     std::mutex schutz;
     std::condition_variable fertig;
     std::vector<std::optional<Ergebnis>> ergebnisse(gesamt);
