@@ -66,14 +66,20 @@ Eingang lieseingang(const Text& pfad) {
 }
 
 Eingang eingangaus(Text bytes) {
-    Eingang e;
-    if (!istpdf(bytes)) {
-        e.art = belegart(bytes);
-        alsubl(e, std::move(bytes));
+    if (istpdf(bytes)) {
+        Eingang e = eingangauspdf(bytes);
+        e.pdf = std::move(bytes);
         return e;
     }
-    EingebetteteRechnung eingebettet = pdfeinbettung(bytes, einbettungsgrenze(bytes.size()));
-    e.pdf = std::move(bytes);
+    Eingang e;
+    e.art = belegart(bytes);
+    alsubl(e, std::move(bytes));
+    return e;
+}
+
+Eingang eingangauspdf(std::string_view pdf) {
+    Eingang e;
+    EingebetteteRechnung eingebettet = pdfeinbettung(pdf, einbettungsgrenze(pdf.size()));
     e.xmlname = std::move(eingebettet.name);
     e.xml = std::move(eingebettet.inhalt);
     e.art = belegart(e.xml);

@@ -35,6 +35,10 @@ Eingang lieseingang(const Text& pfad);
 // The same for bytes already in memory.
 Eingang eingangaus(Text bytes);
 
+// The same for the bytes of a PDF, read where they are: pdf stays empty, as the caller keeps
+// the bytes (a run reads the visible pages' text from them beside the embedded e-invoice).
+Eingang eingangauspdf(std::string_view pdf);
+
 // True when the first 1024 bytes hold "%PDF-", where PDF readers look for the header.
 bool istpdf(std::string_view bytes);
 

@@ -24,6 +24,7 @@
 #include "layout/zahlcodebild.h"
 #include "pruefung/pruefe.h"
 #include "text/fehler.h"
+#include "text/textdatei.h"
 
 namespace tolvek {
 
@@ -92,22 +93,26 @@ void lesebeleg(Renderergebnis& ergebnis, Ubl&& ubl) {
 Renderergebnis lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgabe& ausgabe,
                     Belegvergabe* vergabe, Umwandlung* umwandlung) {
     // Nothing is placed for a file that is no e-invoice, so no empty document is written.
-    Eingang eingang = lieseingang(pfad);
-    // What the run holds of the file, for the attachments' share of the memory rule.
-    const std::uint64_t gehalten = eingang.ubl.size() + eingang.pdf.size() + eingang.xml.size();
+    Text bytes = liesdatei(pfad);
     // A hybrid PDF's visible pages are a picture of its invoice; where they say otherwise, the
     // clerk should know before paying. Reading their text takes longer than the whole letter,
-    // so it runs beside it. The PDF's bytes go as soon as its text is read, and the embedded
-    // e-invoice's own bytes at once unless they are to be written: a long invoice is held as
-    // few times as can be.
+    // so it starts at once, beside the search for the embedded e-invoice and the letter. The
+    // PDF's bytes go as soon as both have read them, and the embedded e-invoice's own bytes at
+    // once unless they are to be written: a long invoice is held as few times as can be.
+    std::shared_ptr<const Text> eingabepdf;
     std::future<std::optional<std::string>> seitentext;
-    if (!eingang.pdf.empty()) {
-        seitentext = nebenher([pdf = std::make_shared<Text>(std::move(eingang.pdf))] {
-            std::optional<std::string> text = pdfseitentext(*pdf);
-            Text().swap(*pdf);
-            return text;
+    if (istpdf(bytes)) {
+        eingabepdf = std::make_shared<const Text>(std::move(bytes));
+        seitentext = nebenher([pdf = eingabepdf]() mutable {
+            const std::shared_ptr<const Text> halter = std::move(pdf);
+            return pdfseitentext(*halter);
         });
     }
+    Eingang eingang = eingabepdf ? eingangauspdf(*eingabepdf) : eingangaus(std::move(bytes));
+    // What the run holds of the file, for the attachments' share of the memory rule.
+    const std::uint64_t gehalten =
+        eingang.ubl.size() + (eingabepdf ? eingabepdf->size() : 0) + eingang.xml.size();
+    eingabepdf.reset();
     if (umwandlung == nullptr) {
         Text().swap(eingang.xml);
     }
