@@ -119,7 +119,7 @@ cairo_status_t Dokument::schreibeaus(void* closure, const unsigned char* daten,
 }
 
 bool Dokument::intakt() const {
-    return !geschlossen_ && !puffer_.fehler &&
+    return !geschlossen_ && !puffer_.fehler && textfehler_ == CAIRO_STATUS_SUCCESS &&
            cairo_status(zeichner_.get()) == CAIRO_STATUS_SUCCESS &&
            cairo_surface_status(flaeche_.get()) == CAIRO_STATUS_SUCCESS;
 }
@@ -135,10 +135,25 @@ bool Dokument::neueseite() {
     return intakt();
 }
 
+void Dokument::zeichnewartende() {
+    if (wartende_.glyphen.empty()) {
+        return;
+    }
+    cairo_show_text_glyphs(zeichner_.get(), wartende_.utf8.data(),
+                           static_cast<int>(wartende_.utf8.size()), wartende_.glyphen.data(),
+                           static_cast<int>(wartende_.glyphen.size()), wartende_.cluster.data(),
+                           static_cast<int>(wartende_.cluster.size()),
+                           static_cast<cairo_text_cluster_flags_t>(0));
+    wartende_.utf8.clear();
+    wartende_.glyphen.clear();
+    wartende_.cluster.clear();
+}
+
 bool Dokument::seitebeenden() {
     if (!seiteoffen_ || !intakt()) {
         return false;
     }
+    zeichnewartende();
     cairo_show_page(zeichner_.get());
     seiteoffen_ = false;
     return intakt();
@@ -159,8 +174,14 @@ bool Dokument::schrift(cairo_font_face_t* schrift, double groesse) {
     if (!intakt()) {
         return false;
     }
-    cairo_set_font_face(zeichner_.get(), schrift);
-    cairo_set_font_size(zeichner_.get(), groesse);
+    // Every placement sets its font again; only a change ends what waits for the old one.
+    if (schrift != schrift_ || groesse != groesse_) {
+        zeichnewartende();
+        cairo_set_font_face(zeichner_.get(), schrift);
+        cairo_set_font_size(zeichner_.get(), groesse);
+        schrift_ = schrift;
+        groesse_ = groesse;
+    }
     schriftgesetzt_ = true;
     return intakt();
 }
@@ -173,13 +194,13 @@ bool Dokument::schreibe(double x, double y, const std::string& utf8) {
     if (utf8.empty()) {
         return true;
     }
-    cairo_move_to(zeichner_.get(), x, format_.hoehe - y);
     // cairo takes the text up to its first NUL.
     const std::string_view text(utf8.c_str());
     if (text.size() <= kStueck) {
-        cairo_show_text(zeichner_.get(), utf8.c_str());
-        return intakt();
+        return wartet(x, format_.hoehe - y, text);
     }
+    zeichnewartende();
+    cairo_move_to(zeichner_.get(), x, format_.hoehe - y);
     // A text of millions of characters (a file can hold one) would cost cairo tens of bytes per
     // glyph at once. It goes in pieces, each placed where the one before ended, and ends where
     // the page does: what starts well beyond its right edge is never seen.
@@ -206,10 +227,38 @@ bool Dokument::schreibe(double x, double y, const std::string& utf8) {
     return intakt();
 }
 
+bool Dokument::wartet(double x, double y, std::string_view text) {
+    cairo_glyph_t* glyphen = nullptr;
+    int anzahl = 0;
+    cairo_text_cluster_t* cluster = nullptr;
+    int clusteranzahl = 0;
+    cairo_text_cluster_flags_t richtung{};
+    textfehler_ = cairo_scaled_font_text_to_glyphs(
+        cairo_get_scaled_font(zeichner_.get()), x, y, text.data(), static_cast<int>(text.size()),
+        &glyphen, &anzahl, &cluster, &clusteranzahl, &richtung);
+    if (textfehler_ == CAIRO_STATUS_SUCCESS && richtung != 0) {
+        // Clusters in reverse order cannot follow those of other texts.
+        zeichnewartende();
+        cairo_show_text_glyphs(zeichner_.get(), text.data(), static_cast<int>(text.size()), glyphen,
+                               anzahl, cluster, clusteranzahl, richtung);
+    } else if (textfehler_ == CAIRO_STATUS_SUCCESS) {
+        // Each text's clusters cover its own bytes and glyphs, so they follow one another.
+        for (int i = 0; i < clusteranzahl; ++i) {
+            wartende_.cluster.push_back(cluster[i]);
+        }
+        wartende_.utf8.append(text);
+        wartende_.glyphen.insert(wartende_.glyphen.end(), glyphen, glyphen + anzahl);
+    }
+    cairo_glyph_free(glyphen);
+    cairo_text_cluster_free(cluster);
+    return intakt();
+}
+
 bool Dokument::fuelle(double x, double y, double breite, double hoehe) {
     if (!seiteoffen_ || !intakt()) {
         return false;
     }
+    zeichnewartende();
     seitebeschrieben_ = true;
     cairo_rectangle(zeichner_.get(), x, format_.hoehe - y - hoehe, breite, hoehe);
     cairo_fill(zeichner_.get());

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dynapdf/anlagen.h"
 #include "platform/dynapdf/dokumentinfo.h"
@@ -58,6 +59,10 @@ class Dokument {
     static cairo_status_t schreibeaus(void* closure, const unsigned char* daten,
                                       unsigned int laenge);
     bool intakt() const;
+    // A short text, y downward from the top, added to those that wait for the current font.
+    bool wartet(double x, double y, std::string_view text);
+    // Draws the texts that wait for the current font, in one call.
+    void zeichnewartende();
 
     // What cairo has written: in memory, or once that has grown too large (or files are to be
     // embedded) in the temporary file. It comes first so it outlives the surface that writes
@@ -78,6 +83,19 @@ class Dokument {
     Anlagen anlagen_;
     Seitenformat format_;
     std::string ausgabedatei_;
+    // The texts placed with the current font since it was set, as cairo's glyphs with the
+    // text and the clusters that tie both together (so the PDF keeps what each glyph says).
+    // cairo's cost per drawing call far exceeds its cost per glyph, and a page of an invoice
+    // holds a hundred short texts in two or three fonts: they are drawn together, when the
+    // font changes, a rectangle is filled or the page ends.
+    struct Wartende {
+        std::string utf8;
+        std::vector<cairo_glyph_t> glyphen;
+        std::vector<cairo_text_cluster_t> cluster;
+    } wartende_;
+    cairo_status_t textfehler_ = CAIRO_STATUS_SUCCESS;
+    cairo_font_face_t* schrift_ = nullptr;
+    double groesse_ = 0;
     bool seiteoffen_ = false;
     bool seitebeschrieben_ = false;
     bool schriftgesetzt_ = false;
