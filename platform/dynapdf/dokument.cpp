@@ -136,6 +136,10 @@ bool Dokument::neueseite() {
 }
 
 void Dokument::zeichnewartende() {
+    if (fuellungwartet_) {
+        cairo_fill(zeichner_.get());
+        fuellungwartet_ = false;
+    }
     if (wartende_.glyphen.empty()) {
         return;
     }
@@ -228,6 +232,9 @@ bool Dokument::schreibe(double x, double y, const std::string& utf8) {
 }
 
 bool Dokument::wartet(double x, double y, std::string_view text) {
+    if (fuellungwartet_) {
+        zeichnewartende();
+    }
     cairo_glyph_t* glyphen = nullptr;
     int anzahl = 0;
     cairo_text_cluster_t* cluster = nullptr;
@@ -258,10 +265,13 @@ bool Dokument::fuelle(double x, double y, double breite, double hoehe) {
     if (!seiteoffen_ || !intakt()) {
         return false;
     }
-    zeichnewartende();
+    // Texts placed before stay below, as they would have been drawn first.
+    if (!wartende_.glyphen.empty()) {
+        zeichnewartende();
+    }
     seitebeschrieben_ = true;
     cairo_rectangle(zeichner_.get(), x, format_.hoehe - y - hoehe, breite, hoehe);
-    cairo_fill(zeichner_.get());
+    fuellungwartet_ = true;
     return intakt();
 }
 

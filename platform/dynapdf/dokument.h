@@ -61,7 +61,8 @@ class Dokument {
     bool intakt() const;
     // A short text, y downward from the top, added to those that wait for the current font.
     bool wartet(double x, double y, std::string_view text);
-    // Draws the texts that wait for the current font, in one call.
+    // Draws the texts that wait for the current font, or fills the rectangles that wait, in one
+    // call.
     void zeichnewartende();
 
     // What cairo has written: in memory, or once that has grown too large (or files are to be
@@ -93,6 +94,9 @@ class Dokument {
         std::vector<cairo_glyph_t> glyphen;
         std::vector<cairo_text_cluster_t> cluster;
     } wartende_;
+    // Rectangles to fill wait the same way, as one path (a payment code is hundreds of them).
+    // Texts or rectangles wait, never both: adding one kind draws the other first.
+    bool fuellungwartet_ = false;
     cairo_status_t textfehler_ = CAIRO_STATUS_SUCCESS;
     cairo_font_face_t* schrift_ = nullptr;
     double groesse_ = 0;
