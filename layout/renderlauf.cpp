@@ -74,6 +74,11 @@ Text schliesseab(Ausgabe& ausgabe, const Text& ziel, Belegvergabe* vergabe, cons
     return geschrieben;
 }
 
+// Up to this size a hybrid PDF's pages are read beside the search for its e-invoice: far above
+// a supplier's PDF of a few pages, far below where the copies both make would count against
+// the memory rule.
+constexpr std::size_t kKleinespdf = std::size_t{4} << 20;
+
 // The business terms beside the letter: what reading them finds is a finding, then every rule
 // the invoice breaks; a text that is no well-formed XML still gets its letter, as the letter
 // never needed a parse.
@@ -96,22 +101,32 @@ Renderergebnis lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgab
     Text bytes = liesdatei(pfad);
     // A hybrid PDF's visible pages are a picture of its invoice; where they say otherwise, the
     // clerk should know before paying. Reading their text takes longer than the whole letter,
-    // so it starts at once, beside the search for the embedded e-invoice and the letter. The
-    // PDF's bytes go as soon as both have read them, and the embedded e-invoice's own bytes at
-    // once unless they are to be written: a long invoice is held as few times as can be.
+    // so it runs beside it: from the start, beside the search for the embedded e-invoice too,
+    // while the PDF is small; a larger PDF's pages are read once the search is done, so that
+    // the copies the two make are never held at once. The PDF's bytes go as soon as both have
+    // read them, and the embedded e-invoice's own bytes at once unless they are to be written:
+    // a long invoice is held as few times as can be.
     std::shared_ptr<const Text> eingabepdf;
     std::future<std::optional<std::string>> seitentext;
-    if (istpdf(bytes)) {
-        eingabepdf = std::make_shared<const Text>(std::move(bytes));
-        seitentext = nebenher([pdf = eingabepdf]() mutable {
+    const auto liesseiten = [&eingabepdf] {
+        return nebenher([pdf = eingabepdf]() mutable {
             const std::shared_ptr<const Text> halter = std::move(pdf);
             return pdfseitentext(*halter);
         });
+    };
+    if (istpdf(bytes)) {
+        eingabepdf = std::make_shared<const Text>(std::move(bytes));
+        if (eingabepdf->size() <= kKleinespdf) {
+            seitentext = liesseiten();
+        }
     }
     Eingang eingang = eingabepdf ? eingangauspdf(*eingabepdf) : eingangaus(std::move(bytes));
     // What the run holds of the file, for the attachments' share of the memory rule.
     const std::uint64_t gehalten =
         eingang.ubl.size() + (eingabepdf ? eingabepdf->size() : 0) + eingang.xml.size();
+    if (eingabepdf && !seitentext.valid()) {
+        seitentext = liesseiten();
+    }
     eingabepdf.reset();
     if (umwandlung == nullptr) {
         Text().swap(eingang.xml);
