@@ -25,6 +25,7 @@ struct Zahl {
     std::string text;
     std::optional<Dezimal> wert;
     std::string einheit;
+    bool operator==(const Zahl&) const = default;
 };
 using Zahlfeld = std::optional<Zahl>;
 
@@ -33,12 +34,14 @@ struct Kennung {
     std::string wert;
     std::string schema;         // schemeID / listID; empty when not given
     std::string schemaversion;  // listVersionID of a classification; empty when not given
+    bool operator==(const Kennung&) const = default;
 };
 using Kennungsfeld = std::optional<Kennung>;
 
 struct Zeitraum {
     Feld beginn;  // BT-73 / BT-134 StartDate
     Feld ende;    // BT-74 / BT-135 EndDate
+    bool operator==(const Zeitraum&) const = default;
 };
 
 // BG-5, BG-8, BG-12, BG-15: a postal address.
@@ -50,6 +53,7 @@ struct Anschrift {
     Feld plz;      // BT-38 PostalZone
     Feld region;   // BT-39 CountrySubentity
     Feld land;     // BT-40 Country/IdentificationCode
+    bool operator==(const Anschrift&) const = default;
 };
 
 // BG-6, BG-9: a contact.
@@ -57,6 +61,7 @@ struct Kontakt {
     Feld name;     // BT-41 / BT-56 Contact/Name
     Feld telefon;  // BT-42 / BT-57 Contact/Telephone
     Feld email;    // BT-43 / BT-58 Contact/ElectronicMail
+    bool operator==(const Kontakt&) const = default;
 };
 
 // A party's tax registration: cac:PartyTaxScheme's CompanyID and its TaxScheme/ID ("VAT" for
@@ -64,6 +69,7 @@ struct Kontakt {
 struct Steuerregistrierung {
     std::string kennung;  // BT-31 / BT-32 / BT-48 / BT-63 CompanyID
     Feld schema;          // TaxScheme/ID
+    bool operator==(const Steuerregistrierung&) const = default;
 };
 
 // BG-4 seller, BG-7 buyer, BG-10 payee, BG-11 tax representative, the delivery party: what
@@ -79,6 +85,7 @@ struct Partei {
     Kennungsfeld elektronischeadresse;         // BT-34 / BT-49 EndpointID
     Anschrift anschrift;                       // BG-5 / BG-8 / BG-12 PostalAddress
     Kontakt kontakt;                           // BG-6 / BG-9 Contact
+    bool operator==(const Partei&) const = default;
 };
 
 // BG-1: a note. UBL writes the subject code in front of the text ("#ADU#text"); the reader
@@ -86,12 +93,14 @@ struct Partei {
 struct Notiz {
     Feld thema;        // BT-21 subject code
     std::string text;  // BT-22
+    bool operator==(const Notiz&) const = default;
 };
 
 // BG-3: a preceding invoice.
 struct Vorrechnung {
     std::string nummer;  // BT-25 BillingReference/InvoiceDocumentReference/ID
     Feld datum;          // BT-26 IssueDate
+    bool operator==(const Vorrechnung&) const = default;
 };
 
 // BG-24: an additional supporting document, possibly with the file itself.
@@ -106,6 +115,7 @@ struct Anhang {
     // BT-125 the decoded bytes; nothing when none is embedded or the base64 does not decode
     std::optional<std::string> inhalt;
     bool eingebettet = false;  // an EmbeddedDocumentBinaryObject is there (decodable or not)
+    bool operator==(const Anhang&) const = default;
 };
 
 // BG-13: delivery information.
@@ -114,6 +124,7 @@ struct Lieferung {
     Kennungsfeld ort;     // BT-71 DeliveryLocation/ID
     Anschrift anschrift;  // BG-15 DeliveryLocation/Address
     Feld empfaenger;      // BT-70 DeliveryParty/PartyName/Name
+    bool operator==(const Lieferung&) const = default;
 };
 
 // BG-17: an account to transfer to.
@@ -121,6 +132,7 @@ struct Konto {
     Feld iban;  // BT-84 PayeeFinancialAccount/ID
     Feld name;  // BT-85 Name
     Feld bic;   // BT-86 FinancialInstitutionBranch/ID
+    bool operator==(const Konto&) const = default;
 };
 
 // BG-18: a payment card.
@@ -128,12 +140,14 @@ struct Karte {
     Feld nummer;   // BT-87 CardAccount/PrimaryAccountNumberID
     Feld netz;     // CardAccount/NetworkID
     Feld inhaber;  // BT-88 HolderName
+    bool operator==(const Karte&) const = default;
 };
 
 // BG-19: a direct debit.
 struct Lastschrift {
     Feld mandat;         // BT-89 PaymentMandate/ID
     Feld belastetkonto;  // BT-91 PaymentMandate/PayerFinancialAccount/ID
+    bool operator==(const Lastschrift&) const = default;
 };
 
 // BG-16: one cac:PaymentMeans.
@@ -145,6 +159,7 @@ struct Zahlungsweg {
     std::optional<Konto> konto;              // BG-17
     std::optional<Karte> karte;              // BG-18
     std::optional<Lastschrift> lastschrift;  // BG-19
+    bool operator==(const Zahlungsweg&) const = default;
 };
 
 // BG-20 (allowance, ChargeIndicator false) and BG-21 (charge, true) on the document; BG-27 /
@@ -158,6 +173,7 @@ struct Zuschlag {
     Zahlfeld satz;          // BT-96 / BT-103 TaxCategory/Percent
     Feld grund;             // BT-97 / BT-104 / BT-139 / BT-144 AllowanceChargeReason
     Feld grundcode;         // BT-98 / BT-105 / BT-140 / BT-145 AllowanceChargeReasonCode
+    bool operator==(const Zuschlag&) const = default;
 };
 
 // BG-23: one VAT group (cac:TaxSubtotal).
@@ -168,6 +184,7 @@ struct Steuergruppe {
     Zahlfeld satz;         // BT-119 TaxCategory/Percent
     Feld befreiungsgrund;  // BT-120 TaxExemptionReason
     Feld befreiungscode;   // BT-121 TaxExemptionReasonCode
+    bool operator==(const Steuergruppe&) const = default;
 };
 
 // One cac:TaxTotal: its amount (BT-110 in the document's currency, BT-111 in the VAT
@@ -175,6 +192,7 @@ struct Steuergruppe {
 struct Steuersumme {
     Zahlfeld betrag;                    // BT-110 / BT-111 TaxAmount with its currencyID
     std::vector<Steuergruppe> gruppen;  // BG-23
+    bool operator==(const Steuersumme&) const = default;
 };
 
 // A payment by a third party (XRechnung extension: cac:PrepaidPayment).
@@ -182,6 +200,7 @@ struct Fremdzahlung {
     Feld kennung;     // ID
     Zahlfeld betrag;  // PaidAmount
     Feld art;         // InstructionID
+    bool operator==(const Fremdzahlung&) const = default;
 };
 
 // BG-22: the document totals.
@@ -194,12 +213,14 @@ struct Summen {
     Zahlfeld vorausbezahlt;  // BT-113 PrepaidAmount
     Zahlfeld rundung;        // BT-114 PayableRoundingAmount
     Zahlfeld zahlbetrag;     // BT-115 PayableAmount
+    bool operator==(const Summen&) const = default;
 };
 
 // BG-32: an item attribute.
 struct Merkmal {
     std::string name;  // BT-160
     std::string wert;  // BT-161
+    bool operator==(const Merkmal&) const = default;
 };
 
 // BG-25: one invoice line (cac:InvoiceLine, cac:CreditNoteLine, or an XRechnung
@@ -231,6 +252,7 @@ struct Position {
     Feld herkunft;                          // BT-159 Item/OriginCountry/IdentificationCode
     std::vector<Merkmal> merkmale;          // BG-32 Item/AdditionalItemProperty
     std::vector<Position> unterpositionen;  // XRechnung extension: cac:SubInvoiceLine
+    bool operator==(const Position&) const = default;
 };
 
 struct Beleg {
@@ -282,6 +304,7 @@ struct Beleg {
     // What reading found wrong without stopping: an amount that is no decimal number, an
     // attachment whose base64 does not decode. Rule ids as in Befund.
     Befunde hinweise;
+    bool operator==(const Beleg&) const = default;
 };
 
 }  // namespace tolvek

@@ -83,7 +83,8 @@ bool zahlung(Lauf& l, pugi::xml_node k);     // payment means and terms
 bool abrechnung(Lauf& l, pugi::xml_node k);  // allowances and charges, VAT, totals
 bool positionen(Lauf& l, pugi::xml_node k);  // the lines, gathered
 void positionenlesen(Lauf& l);               // and read
-bool anhaenge(Lauf& l, pugi::xml_node k);    // the supporting documents
+void positionlesen(Lauf& l, pugi::xml_node zeile);  // one line read at once
+bool anhaenge(Lauf& l, pugi::xml_node k);           // the supporting documents
 
 // A cac:InvoicePeriod's dates, of the document or of a line; code takes its DescriptionCode.
 Zeitraum zeitraum(pugi::xml_node periode, Feld* code = nullptr);

@@ -222,4 +222,11 @@ void positionenlesen(Lauf& l) {
     }
 }
 
+void positionlesen(Lauf& l, pugi::xml_node zeile) {
+    const Zeilenleser leser(l, l.beleg.gutschrift ? kGutschrift : kRechnung);
+    std::vector<Position>& alle = l.beleg.positionen;
+    Position& p = alle.emplace_back();
+    leser.lies(p, zeile, alle.size(), 1);
+}
+
 }  // namespace tolvek::lesen
