@@ -77,9 +77,14 @@ Eingang eingangaus(Text bytes) {
     return e;
 }
 
-Eingang eingangauspdf(std::string_view pdf) {
+Eingang eingangauspdf(std::string_view pdf, bool xmlbehalten,
+                      const std::function<void()>& ausgepackt) {
     Eingang e;
     EingebetteteRechnung eingebettet = pdfeinbettung(pdf, einbettungsgrenze(pdf.size()));
+    // From here on the PDF's bytes are not read again.
+    if (ausgepackt) {
+        ausgepackt();
+    }
     e.xmlname = std::move(eingebettet.name);
     e.xml = std::move(eingebettet.inhalt);
     e.art = belegart(e.xml);
@@ -89,7 +94,13 @@ Eingang eingangauspdf(std::string_view pdf) {
     if (e.art == Belegart::keine) {
         throw Exception(kPdfOhneRechnung);
     }
-    alsubl(e, e.xml);
+    if (xmlbehalten) {
+        alsubl(e, e.xml);
+    } else {
+        // The conversion takes the bytes themselves: a long invoice is not held once more.
+        alsubl(e, std::move(e.xml));
+        e.xml.clear();
+    }
     // The UBL is nowhere on the disk, as it is for an XML file.
     e.umgewandelt = true;
     return e;

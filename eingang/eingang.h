@@ -3,6 +3,7 @@
 // the one UBL text that the letter and the Beleg read.
 
 #include <cstddef>
+#include <functional>
 #include <string_view>
 
 #include "eingang/belegart.h"
@@ -37,7 +38,11 @@ Eingang eingangaus(Text bytes);
 
 // The same for the bytes of a PDF, read where they are: pdf stays empty, as the caller keeps
 // the bytes (a run reads the visible pages' text from them beside the embedded e-invoice).
-Eingang eingangauspdf(std::string_view pdf);
+// Without xmlbehalten, xml stays empty too (its name is kept): the conversion takes the bytes.
+// ausgepackt is called once the embedded e-invoice is out, before it is converted; the bytes
+// of pdf are not read after it, so it may release them.
+Eingang eingangauspdf(std::string_view pdf, bool xmlbehalten = true,
+                      const std::function<void()>& ausgepackt = {});
 
 // True when the first 1024 bytes hold "%PDF-", where PDF readers look for the header.
 bool istpdf(std::string_view bytes);

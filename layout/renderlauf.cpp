@@ -74,9 +74,9 @@ Text schliesseab(Ausgabe& ausgabe, const Text& ziel, Belegvergabe* vergabe, cons
     return geschrieben;
 }
 
-// Up to this size a hybrid PDF's pages are read beside the search for its e-invoice: far above
-// a supplier's PDF of a few pages, far below where the copies both make would count against
-// the memory rule.
+// Up to this size a hybrid PDF's pages are read beside the search for its e-invoice and its
+// conversion: far above a supplier's PDF of a few pages, far below where the copies they make
+// would count against the memory rule.
 constexpr std::size_t kKleinespdf = std::size_t{4} << 20;
 
 // The business terms beside the letter: what reading them finds is a finding, then every rule
@@ -101,11 +101,11 @@ Renderergebnis lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgab
     Text bytes = liesdatei(pfad);
     // A hybrid PDF's visible pages are a picture of its invoice; where they say otherwise, the
     // clerk should know before paying. Reading their text takes longer than the whole letter,
-    // so it runs beside it: from the start, beside the search for the embedded e-invoice too,
-    // while the PDF is small; a larger PDF's pages are read once the search is done, so that
-    // the copies the two make are never held at once. The PDF's bytes go as soon as both have
-    // read them, and the embedded e-invoice's own bytes at once unless they are to be written:
-    // a long invoice is held as few times as can be.
+    // so a small PDF's pages are read beside everything else from the start. A larger PDF's
+    // are read once its e-invoice is out and before that is converted, and the PDF's bytes
+    // then go: the copies the reading, the search and the conversion make are never held at
+    // once. The embedded e-invoice's own bytes go to the conversion unless they are to be
+    // written: a long invoice is held as few times as can be.
     std::shared_ptr<const Text> eingabepdf;
     std::future<std::optional<std::string>> seitentext;
     const auto liesseiten = [&eingabepdf] {
@@ -114,20 +114,27 @@ Renderergebnis lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgab
             return pdfseitentext(*halter);
         });
     };
+    std::uint64_t pdfgroesse = 0;
+    Eingang eingang;
     if (istpdf(bytes)) {
         eingabepdf = std::make_shared<const Text>(std::move(bytes));
-        if (eingabepdf->size() <= kKleinespdf) {
+        pdfgroesse = eingabepdf->size();
+        const bool klein = pdfgroesse <= kKleinespdf;
+        if (klein) {
             seitentext = liesseiten();
         }
+        eingang = eingangauspdf(*eingabepdf, umwandlung != nullptr, [&] {
+            if (!klein) {
+                seitentext = liesseiten();
+                seitentext.wait();
+            }
+            eingabepdf.reset();
+        });
+    } else {
+        eingang = eingangaus(std::move(bytes));
     }
-    Eingang eingang = eingabepdf ? eingangauspdf(*eingabepdf) : eingangaus(std::move(bytes));
     // What the run holds of the file, for the attachments' share of the memory rule.
-    const std::uint64_t gehalten =
-        eingang.ubl.size() + (eingabepdf ? eingabepdf->size() : 0) + eingang.xml.size();
-    if (eingabepdf && !seitentext.valid()) {
-        seitentext = liesseiten();
-    }
-    eingabepdf.reset();
+    const std::uint64_t gehalten = eingang.ubl.size() + pdfgroesse + eingang.xml.size();
     if (umwandlung == nullptr) {
         Text().swap(eingang.xml);
     }
