@@ -3,18 +3,11 @@
 #include <cctype>
 #include <string>
 
+#include "text/xmlname.h"
+
 namespace tolvek {
 
 namespace {
-
-bool istleer(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string_view lokalname(std::string_view name) {
-    const std::size_t doppelpunkt = name.rfind(':');
-    return doppelpunkt == std::string_view::npos ? name : name.substr(doppelpunkt + 1);
-}
 
 // Whether an XML declaration at the start names an encoding other than UTF-8.
 bool andererzeichensatz(std::string_view text) {
@@ -28,7 +21,7 @@ bool andererzeichensatz(std::string_view text) {
         return false;
     }
     std::size_t i = stelle + 8;
-    while (i < erklaerung.size() && (istleer(erklaerung[i]) || erklaerung[i] == '=')) {
+    while (i < erklaerung.size() && (leerraum(erklaerung[i]) || erklaerung[i] == '=')) {
         ++i;
     }
     if (i >= erklaerung.size() || (erklaerung[i] != '"' && erklaerung[i] != '\'')) {
@@ -116,7 +109,7 @@ std::optional<Zeilenbereiche> zeilenbereiche(std::string_view text) {
             }
         } else {
             std::size_t j = 1;
-            while (j < rest.size() && !istleer(rest[j]) && rest[j] != '/' && rest[j] != '>') {
+            while (j < rest.size() && !leerraum(rest[j]) && rest[j] != '/' && rest[j] != '>') {
                 ++j;
             }
             const std::string_view name = rest.substr(1, j - 1);

@@ -12,23 +12,15 @@
 #include "cii/ublschreiber.h"
 #include "cii/xmlfehler.h"
 #include "text/fehler.h"
+#include "text/xmlname.h"
 
 namespace tolvek {
 
 namespace {
 
-bool leerraum(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 std::string_view praefix(std::string_view name) {
     const std::size_t doppelpunkt = name.find(':');
     return doppelpunkt == std::string_view::npos ? std::string_view() : name.substr(0, doppelpunkt);
-}
-
-std::string_view lokalname(std::string_view name) {
-    const std::size_t doppelpunkt = name.find(':');
-    return doppelpunkt == std::string_view::npos ? name : name.substr(doppelpunkt + 1);
 }
 
 // The namespace declarations in force: per prefix ("" for the default namespace) a stack of
