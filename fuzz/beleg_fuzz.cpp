@@ -1,13 +1,17 @@
 // Any bytes as a UBL document: the reader either gives a Beleg or ends with the program's own
 // error, never anything else. What it gives holds together: a value only where its text is a
 // number, decoded bytes only for an embedded attachment, a finding for each value that is no
-// number and each attachment that does not decode.
+// number and each attachment that does not decode. Read line by line, as a long document is,
+// it gives the same Beleg, or nothing; never a Beleg where the whole document gives an error.
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "beleg/lesebeleg.h"
+#include "beleg/stueckweise.h"
+#include "cii/xmlfehler.h"
 #include "fuzzhilfen.h"
 #include "text/fehler.h"
 
@@ -53,11 +57,28 @@ void pruefe(const tolvek::Position& p) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
+    const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
     tolvek::Beleg b;
     try {
-        b = tolvek::lesebeleg(std::string_view(reinterpret_cast<const char*>(daten), groesse));
+        b = tolvek::lesebeleg(text);
     } catch (const tolvek::Exception&) {
+        // A document too dense with tags is refused before either way reads it.
+        if (!tolvek::zudicht(text).empty()) {
+            return 0;
+        }
+        std::optional<tolvek::Beleg> stueckweise;
+        try {
+            stueckweise = tolvek::lesestueckweise(text);
+        } catch (const tolvek::Exception&) {
+        }
+        verlange(!stueckweise, "read line by line, a document the whole way refuses");
         return 0;
+    }
+    try {
+        const std::optional<tolvek::Beleg> stueckweise = tolvek::lesestueckweise(text);
+        verlange(!stueckweise || *stueckweise == b, "read line by line, another Beleg");
+    } catch (const tolvek::Exception&) {
+        verlange(false, "read line by line, an error the whole way does not give");
     }
     keinezahl = 0;
     const tolvek::Summen& s = b.summen;
