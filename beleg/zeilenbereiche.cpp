@@ -45,8 +45,11 @@ std::optional<Zeilenbereiche> zeilenbereiche(std::string_view text) {
     std::size_t i = 0;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") {
         i = 3;
-    } else if (!text.empty() && (text[0] == '\xFE' || text[0] == '\xFF' || text[0] == '\0')) {
-        return std::nullopt;  // UTF-16 or UTF-32
+    } else if (!text.empty() && (text[0] == '\xFE' || text[0] == '\xFF')) {
+        return std::nullopt;  // UTF-16 or UTF-32 with a byte order mark
+    }
+    if (text.substr(0, 4).find('\0') != std::string_view::npos) {
+        return std::nullopt;  // and without one
     }
     if (andererzeichensatz(text.substr(i))) {
         return std::nullopt;

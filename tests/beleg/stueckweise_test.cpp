@@ -100,6 +100,7 @@ TEST(Zeilenbereiche, FolgtDemMarkupUndLaesstUnbekanntesAus) {
         {"another encoding declared",
          rechnung(kZeile, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"), std::nullopt},
         {"UTF-16", std::string("\xFF\xFE<\0I\0", 6), std::nullopt},
+        {"UTF-16 without a byte order mark", std::string("<\0I\0>\0", 6), std::nullopt},
         {"an envelope around the invoice", "<Umschlag>" + rechnung(kZeile) + "</Umschlag>",
          std::nullopt},
         {"a comment left open", rechnung("<!-- " + kZeile), std::nullopt},
