@@ -115,6 +115,14 @@ void pruefedichte(std::string_view text) {
     }
 }
 
+// What comes before a parse of the whole document: the refusal of a document too dense with
+// tags, then, for a long one, the reading line by line; nothing when the whole document is to
+// be parsed.
+std::optional<Beleg> lesevorab(std::string_view text) {
+    pruefedichte(text);
+    return text.size() >= kStueckweiseab ? lesestueckweise(text) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Beleg> lesestueckweise(std::string_view text) {
@@ -171,11 +179,8 @@ std::optional<Beleg> lesestueckweise(std::string_view text) {
 // The default options expand only the predefined entities and character references; a DOCTYPE
 // is skipped unread, so nothing outside the text is ever fetched.
 Beleg lesebeleg(std::string_view text) {
-    pruefedichte(text);
-    if (text.size() >= kStueckweiseab) {
-        if (std::optional<Beleg> beleg = lesestueckweise(text)) {
-            return std::move(*beleg);
-        }
+    if (std::optional<Beleg> beleg = lesevorab(text)) {
+        return std::move(*beleg);
     }
     pugi::xml_document doc;
     const pugi::xml_parse_result ergebnis =
@@ -184,11 +189,8 @@ Beleg lesebeleg(std::string_view text) {
 }
 
 Beleg lesebeleg(Text&& text) {
-    pruefedichte(text);
-    if (text.size() >= kStueckweiseab) {
-        if (std::optional<Beleg> beleg = lesestueckweise(text)) {
-            return std::move(*beleg);
-        }
+    if (std::optional<Beleg> beleg = lesevorab(text)) {
+        return std::move(*beleg);
     }
     pugi::xml_document doc;
     const pugi::xml_parse_result ergebnis =

@@ -186,12 +186,11 @@ bool Dokument::schrift(cairo_font_face_t* schrift, double groesse) {
         schrift_ = schrift;
         groesse_ = groesse;
     }
-    schriftgesetzt_ = true;
     return intakt();
 }
 
 bool Dokument::schreibe(double x, double y, const std::string& utf8) {
-    if (!seiteoffen_ || !schriftgesetzt_ || !intakt()) {
+    if (!seiteoffen_ || schrift_ == nullptr || !intakt()) {
         return false;
     }
     seitebeschrieben_ = true;

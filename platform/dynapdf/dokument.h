@@ -98,11 +98,10 @@ class Dokument {
     // Texts or rectangles wait, never both: adding one kind draws the other first.
     bool fuellungwartet_ = false;
     cairo_status_t textfehler_ = CAIRO_STATUS_SUCCESS;
-    cairo_font_face_t* schrift_ = nullptr;
+    cairo_font_face_t* schrift_ = nullptr;  // the current font; none yet: no text is written
     double groesse_ = 0;
     bool seiteoffen_ = false;
     bool seitebeschrieben_ = false;
-    bool schriftgesetzt_ = false;
     bool geschlossen_ = false;
 };
 
