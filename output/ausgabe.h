@@ -42,6 +42,13 @@ class Ausgabe {
     // sink writes no file. Raises an error when the file could not be written.
     virtual Text abschliessen(const Text& pdfpfad) = 0;
 
+    // In a batch a run gets its path only when the earlier runs of the same invoice number
+    // have written theirs. A sink that writes a file writes the document ahead, under a name
+    // of its own beside ziel, so that the run holds no place in that order while the disk
+    // takes the file; abschliessen then only gives it its name, and raises whatever went wrong
+    // as if it had written there. Other sinks do nothing here.
+    virtual void vorabschreiben(const Text& ziel) { static_cast<void>(ziel); }
+
     // The file name of the e-invoice the run renders. A sink that writes a file records it
     // there, so that a later run can tell a PDF of its own e-invoice from another's at the same
     // path, and returns true: whatever already lies at the completion's path then matters. A

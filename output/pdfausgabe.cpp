@@ -1,6 +1,13 @@
 #include "output/pdfausgabe.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <string>
 #include <utility>
 
 #include "output/utf8.h"
@@ -87,26 +94,44 @@ bool PdfAusgabe::vermerkeherkunft(const Text& erechnung) {
     return true;
 }
 
-Text PdfAusgabe::abschliessen(const Text& pdfpfad) {
-    if (!pdf_) {
-        throw Exception("Die PDF-Datei konnte nicht geschrieben werden: " + pdfpfad);
-    }
+std::optional<int> PdfAusgabe::schreibe(const Text& pfad) {
     pdf_->EndPage();
     // Without its origin the PDF would later pass for another's and never be updated again;
     // the library refuses the name only when no document is open, and then there is nothing to
     // write either.
     if (!herkunft_.empty() && !pdf_->SetSourceName(herkunft_)) {
-        throw Exception("Die PDF-Datei konnte nicht geschrieben werden: " + pdfpfad);
+        return 0;
     }
-    pdf_->OpenOutputFile(pdfpfad);
+    pdf_->OpenOutputFile(pfad);
     errno = 0;
     if (!pdf_->CloseFile()) {
-        // The library leaves the system's reason in errno; the user learns it in the words of
-        // the file errors (no permission, disk full, ...).
-        const int grund = errno;
+        // The library leaves the system's reason in errno.
+        return errno;
+    }
+    return std::nullopt;
+}
+
+Text PdfAusgabe::abschliessen(const Text& pdfpfad) {
+    std::optional<int> fehler;
+    if (vorab_) {
+        const Vorab vorab = std::move(*vorab_);
+        vorab_.reset();
+        fehler = vorab.fehler;
+        if (!fehler && std::rename(vorab.datei.c_str(), pdfpfad.c_str()) != 0) {
+            fehler = errno;
+            ::unlink(vorab.datei.c_str());
+        }
+    } else if (!pdf_) {
+        fehler = 0;
+    } else {
+        fehler = schreibe(pdfpfad);
+    }
+    if (fehler) {
+        // The user learns the system's reason in the words of the file errors (no permission,
+        // disk full, ...).
         Text meldung = "Die PDF-Datei konnte nicht geschrieben werden: " + pdfpfad;
-        if (grund != 0) {
-            meldung += " (" + Text(EInOutError::fromerrno(grund).what()) + ")";
+        if (*fehler != 0) {
+            meldung += " (" + Text(EInOutError::fromerrno(*fehler).what()) + ")";
         }
         throw Exception(meldung);
     }
@@ -114,11 +139,50 @@ Text PdfAusgabe::abschliessen(const Text& pdfpfad) {
     return pdfpfad;
 }
 
+void PdfAusgabe::vorabschreiben(const Text& ziel) {
+    if (!pdf_ || !benutzt_ || vorab_) {
+        return;
+    }
+    // The name is taken first with a file of its own, so the document, which the library
+    // writes over its target, never replaces a file someone else keeps there.
+    static std::atomic<unsigned> zaehler{0};
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        const Text name = std::filesystem::path(ziel)
+                              .replace_filename(".~tolvek-" + std::to_string(::getpid()) + "-v" +
+                                                std::to_string(zaehler++))
+                              .native();
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            vorab_ = Vorab{name, schreibe(name)};
+            if (vorab_->fehler) {
+                ::unlink(name.c_str());
+            }
+            return;
+        }
+        if (errno != EEXIST) {
+            return;
+        }
+    }
+}
+
+void PdfAusgabe::vorabentfernen() noexcept {
+    if (vorab_ && !vorab_->fehler) {
+        ::unlink(vorab_->datei.c_str());
+    }
+    vorab_.reset();
+}
+
 void PdfAusgabe::verwerfen() noexcept {
+    vorabentfernen();
     if (benutzt_) {
         pdf_.reset();
         benutzt_ = false;
     }
+}
+
+PdfAusgabe::~PdfAusgabe() {
+    vorabentfernen();
 }
 
 }  // namespace tolvek

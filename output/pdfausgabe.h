@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "output/ausgabe.h"
@@ -32,11 +33,19 @@ class PdfAusgabe final : public Ausgabe {
     // Exception("Die PDF-Datei konnte nicht geschrieben werden: " + pdfpfad) when the library
     // reports that the file was not written.
     Text abschliessen(const Text& pdfpfad) override;
+    // Ends the last page and writes the document to a new file of a short name of this
+    // process's own beside ziel, never over a file that exists; abschliessen renames it.
+    // Where the folder takes no new file, abschliessen writes as without it.
+    void vorabschreiben(const Text& ziel) override;
     // Keeps the name for the document information of the file abschliessen writes; true.
     bool vermerkeherkunft(const Text& erechnung) override;
     // Drops a document this sink has written into by destroying the TPDF object; the next
     // placement then creates a fresh one.
     void verwerfen() noexcept override;
+    // Removes a document written ahead that never got its name.
+    ~PdfAusgabe() override;
+    PdfAusgabe(const PdfAusgabe&) = delete;
+    PdfAusgabe& operator=(const PdfAusgabe&) = delete;
 
     // The PDF page coordinates of a millimetre position: 3 units per mm across, and
     // 800 - R(2.7 * y) down, halves rounded to the even integer.
@@ -50,11 +59,23 @@ class PdfAusgabe final : public Ausgabe {
   private:
     // The library's object with this run's document open on a page.
     TPDF& dokument();
+    // Ends the last page and writes the document to pfad: nothing, or the system's reason of
+    // the failure (0 when there is none).
+    std::optional<int> schreibe(const Text& pfad);
+    // Removes the file written ahead, if any.
+    void vorabentfernen() noexcept;
+
+    // The document written ahead: its file, or the reason it was not written.
+    struct Vorab {
+        Text datei;
+        std::optional<int> fehler;
+    };
 
     std::unique_ptr<TPDF>& pdf_;
     std::string bibliothek_;
     bool benutzt_ = false;  // this sink has written into the library's document
     Text herkunft_;
+    std::optional<Vorab> vorab_;
 };
 
 }  // namespace tolvek

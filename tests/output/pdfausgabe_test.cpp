@@ -2,13 +2,18 @@
 // call on every placement, page switches, the completion and discarding a document.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "output/pdfausgabe.h"
 #include "output/tpdf.h"
+#include "tests/support/ordner.h"
 #include "text/fehler.h"
 
 namespace tolvek::test {
@@ -220,6 +225,75 @@ TEST(PdfAusgabe, NichtGeschriebeneDatei) {
     EXPECT_EQ(z[0], "NewPDF");
     EXPECT_EQ(z[1], "HaveOpenDoc false");
     EXPECT_EQ(z[2], "CreateNewPDF ''");
+}
+
+// Written ahead, the document goes under a name of the sink's own beside the target, never
+// over a file there, and abschliessen only renames it; a failed write, a rename that fails and
+// a run dropped afterwards leave nothing behind, and a failure names the PDF's own path.
+TEST(PdfAusgabe, VorabGeschrieben) {
+    Protokoll log;
+    Tempordner ordner;
+    const std::string ziel = ordner / "Beleg-7.pdf";
+    std::unique_ptr<TPDF> pdf;
+    const auto lauf = [&] {
+        auto ausgabe = std::make_unique<PdfAusgabe>(pdf, FAKE_PROTOKOLL);
+        ausgabe->drucke(20, 5, "a", "Arial", 8);
+        log.neu();
+        ausgabe->vorabschreiben(ziel);
+        return ausgabe;
+    };
+    // The library writes over its target, so the name is made a file of the sink's own first:
+    // one that already exists stays as it is.
+    const std::string fremd =
+        ordner.schreibe(".~tolvek-" + std::to_string(::getpid()) + "-v0", "fremd");
+    auto ausgabe = lauf();
+    const Zeilen z = log.neu();
+    ASSERT_EQ(z.size(), 3U);
+    EXPECT_EQ(z[0], "EndPage");
+    const std::string anfang = "OpenOutputFile '" + ordner.pfad() + "/.~tolvek-";
+    EXPECT_EQ(z[1].substr(0, anfang.size()), anfang);
+    EXPECT_NE(z[1], "OpenOutputFile '" + fremd + "'");
+    EXPECT_EQ(z[2], "CloseFile");
+    EXPECT_EQ(ordner.namen().size(), 2U);
+    EXPECT_EQ(ausgabe->abschliessen(ziel), ziel);
+    EXPECT_TRUE(log.neu().empty());
+    EXPECT_EQ(ordner.namen(),
+              (std::set<std::string>{"Beleg-7.pdf", fremd.substr(ordner.pfad().size() + 1)}));
+    std::filesystem::remove(fremd);
+    std::filesystem::remove(ziel);
+
+    // A run dropped after its document was written ahead takes it along.
+    ausgabe = lauf();
+    ausgabe->verwerfen();
+    EXPECT_FALSE(pdf);
+    EXPECT_TRUE(ordner.namen().empty());
+
+    // The library fails: the error comes at the completion, with the PDF's own path.
+    log.closeergebnis(0);
+    ausgabe = lauf();
+    EXPECT_TRUE(ordner.namen().empty());
+    log.closeergebnis(1);
+    try {
+        ausgabe->abschliessen(ziel);
+        FAIL() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(), ("Die PDF-Datei konnte nicht geschrieben werden: " + ziel).c_str());
+    }
+    ausgabe->verwerfen();
+
+    // The name cannot be given (a folder holds it): the system's reason, and no file is left.
+    std::filesystem::create_directory(ziel);
+    ausgabe = lauf();
+    try {
+        ausgabe->abschliessen(ziel);
+        FAIL() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(), ("Die PDF-Datei konnte nicht geschrieben werden: " + ziel + " (" +
+                                EInOutError::fromerrno(EISDIR).what() + ")")
+                                   .c_str());
+    }
+    ausgabe->verwerfen();
+    EXPECT_EQ(ordner.namen(), (std::set<std::string>{"Beleg-7.pdf"}));
 }
 
 // A sink that placed nothing leaves an object of an earlier run alone.
