@@ -154,7 +154,12 @@ void PdfAusgabe::vorabschreiben(const Text& ziel) {
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0) {
             ::close(fd);
-            vorab_ = Vorab{name, schreibe(name)};
+            try {
+                vorab_ = Vorab{name, schreibe(name)};
+            } catch (...) {
+                ::unlink(name.c_str());
+                throw;
+            }
             if (vorab_->fehler) {
                 ::unlink(name.c_str());
             }

@@ -29,7 +29,8 @@ class PdfAusgabe final : public Ausgabe {
     void haengean(const Dateianhang& anhang) override;
     bool traegtanhaenge() const override { return true; }
     void neueseite() override;
-    // Ends the last page and writes the document to pdfpfad; returns pdfpfad. Raises
+    // Ends the last page and writes the document to pdfpfad (or renames the one written
+    // ahead there); returns pdfpfad. Raises
     // Exception("Die PDF-Datei konnte nicht geschrieben werden: " + pdfpfad) when the library
     // reports that the file was not written.
     Text abschliessen(const Text& pdfpfad) override;
