@@ -81,19 +81,40 @@ Text schliesseab(Ausgabe& ausgabe, const Text& ziel, Belegvergabe* vergabe, cons
 // would count against the memory rule.
 constexpr std::size_t kKleinespdf = std::size_t{4} << 20;
 
+// From this size on, a UBL text whose lines the letter's search would copy (comments, other line
+// ends than LF) is held only once: beside the copy and the business terms it would take more
+// than three times its size.
+constexpr std::size_t kAnortab = std::size_t{64} << 20;
+
 // The business terms beside the letter: what reading them finds is a finding, then every rule
 // the invoice breaks; a text that is no well-formed XML still gets its letter, as the letter
 // never needed a parse.
 template <class Ubl>
-void lesebeleg(Renderergebnis& ergebnis, Ubl&& ubl) {
+void liesbeleg(Renderergebnis& ergebnis, Ubl&& ubl) {
     try {
         ergebnis.beleg = tolvek::lesebeleg(std::forward<Ubl>(ubl));
         ergebnis.befunde = ergebnis.beleg->hinweise;
+    } catch (const Exception& fehler) {
+        ergebnis.befunde.push_back({"XML", fehler.what()});
+    }
+}
+
+void pruefebeleg(Renderergebnis& ergebnis) {
+    if (!ergebnis.beleg) {
+        return;
+    }
+    try {
         const Befunde regeln = pruefe(*ergebnis.beleg);
         ergebnis.befunde.insert(ergebnis.befunde.end(), regeln.begin(), regeln.end());
     } catch (const Exception& fehler) {
         ergebnis.befunde.push_back({"XML", fehler.what()});
     }
+}
+
+template <class Ubl>
+void lesebeleg(Renderergebnis& ergebnis, Ubl&& ubl) {
+    liesbeleg(ergebnis, std::forward<Ubl>(ubl));
+    pruefebeleg(ergebnis);
 }
 
 // The run itself; rendere discards the output of a run that fails.
@@ -146,15 +167,30 @@ Renderergebnis lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgab
     const Text erechnung = std::filesystem::path(pfad).filename().native();
     Zielpruefung pruefung(erechnung, ausgabe.vermerkeherkunft(erechnung));
 
-    Renderzustand z(felder, ausgabe, langtext, eingang.ubl);
-    z.gutschrift = eingang.art == Belegart::gutschrift;
     // The business terms and their check need nothing of the letter, nor it of them: they are
     // read beside it, so the clerk waits no longer for an invoice than the letter takes. Where
     // the letter's search keeps the lines of its own and no UBL file is written from the text,
     // the reader takes the text itself: a long invoice is then held twice, not three times.
+    // A very long one is held once: its terms are read first, and the search then writes its
+    // lines into the text's own bytes; only their check runs beside the letter.
     const bool ublfolgt = umwandlung != nullptr && eingang.umgewandelt;
+    const bool anort =
+        !ublfolgt && eingang.ubl.size() >= kAnortab && Blocksuche::liestkopie(eingang.ubl);
+    std::shared_ptr<Renderergebnis> vorgelesen;
+    if (anort) {
+        vorgelesen = std::make_shared<Renderergebnis>();
+        liesbeleg(*vorgelesen, std::string_view(eingang.ubl));
+    }
+    Renderzustand z =
+        anort ? Renderzustand(felder, ausgabe, langtext, eingang.ubl, Blocksuche::Anort{})
+              : Renderzustand(felder, ausgabe, langtext, eingang.ubl);
+    z.gutschrift = eingang.art == Belegart::gutschrift;
     std::future<Renderergebnis> geschaeftsdaten =
-        z.suche.eigenerspeicher() && !ublfolgt
+        anort ? nebenher([vorgelesen] {
+            pruefebeleg(*vorgelesen);
+            return std::move(*vorgelesen);
+        })
+        : z.suche.eigenerspeicher() && !ublfolgt
             ? nebenher([ubl = std::make_shared<Text>(std::move(eingang.ubl))] {
                   Renderergebnis e;
                   lesebeleg(e, std::move(*ubl));

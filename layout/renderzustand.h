@@ -20,6 +20,9 @@ struct Renderzustand {
     // ubl: the e-invoice's UBL text as the one way in hands it over.
     Renderzustand(Hauptfelder& f, Ausgabe& a, bool mitlangtext, std::string_view ubl)
         : felder(f), ausgabe(a), langtext(mitlangtext), suche(ubl) {}
+    // The same with a search that may write the text's lines into its own bytes.
+    Renderzustand(Hauptfelder& f, Ausgabe& a, bool mitlangtext, Text& ubl, Blocksuche::Anort anort)
+        : felder(f), ausgabe(a), langtext(mitlangtext), suche(ubl, anort) {}
 
     Hauptfelder& felder;  // dateiname, blocknr, wertnr
     Ausgabe& ausgabe;

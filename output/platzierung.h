@@ -15,6 +15,7 @@ struct Platzierung {
     Text text;      // after the normalisation
     Text schriftart;
     int32_t groesse;  // points
+    bool operator==(const Platzierung&) const = default;
 };
 
 }  // namespace tolvek

@@ -104,6 +104,24 @@ class Dateiquelle {
     Text aktuell_;
 };
 
+// Appends the lines of inhalt to ziel in the form the search keeps them: each without its line
+// end and its comments and followed by one LF; a Ctrl-Z ends the text. fertig(ziel) follows
+// every line.
+template <class Fertig>
+void zeilenform(std::string_view inhalt, Text& ziel, Fertig&& fertig) {
+    Speicherzeilen zeilen(inhalt);
+    bool imkommentar = false;
+    while (!zeilen.atend()) {
+        const std::size_t anfang = ziel.size();
+        zeilen.readline(ziel);
+        if (imkommentar || ziel.find("<!--", anfang) != Text::npos) {
+            ohnekommentare(ziel, anfang, imkommentar);
+        }
+        ziel.push_back('\n');
+        fertig(ziel);
+    }
+}
+
 // The text kept in memory as the bytes of its lines, each line without its line end and its
 // comments and followed by one LF (no line holds an LF). The pieces are not stored: they are
 // cut from these bytes as they are read, exactly where the Zerleger cuts them, so memory stays
@@ -117,20 +135,34 @@ class Zeilenspeicher {
             bytes_ = inhalt;
             return;
         }
-        Speicherzeilen zeilen(inhalt);
         // One allocation of the final size: growing by doubling would hold twice the text
         // and, while moving, three times.
         eigene_.reserve(inhalt.size() + 1);
-        bool imkommentar = false;
-        while (!zeilen.atend()) {
-            const std::size_t anfang = eigene_.size();
-            zeilen.readline(eigene_);
-            if (imkommentar || eigene_.find("<!--", anfang) != Text::npos) {
-                ohnekommentare(eigene_, anfang, imkommentar);
-            }
-            eigene_.push_back('\n');
-        }
+        zeilenform(inhalt, eigene_, [](const Text&) {});
         bytes_ = eigene_;
+    }
+
+    // The same lines written into the text's own bytes, where it is not in their form yet.
+    Zeilenspeicher(Text& inhalt, Blocksuche::Anort) {
+        if (!schonzeilen(inhalt)) {
+            Text zeile;
+            std::size_t geschrieben = 0;
+            zeilenform(inhalt, zeile, [&](const Text& z) {
+                // A line in that form is never longer than the bytes it was read from with its
+                // line end, so it lands behind the reading; only a last line without a line end
+                // takes one byte more, when nothing is left to read.
+                if (geschrieben + z.size() <= inhalt.size()) {
+                    Text::traits_type::copy(inhalt.data() + geschrieben, z.data(), z.size());
+                } else {
+                    inhalt.resize(geschrieben);
+                    inhalt += z;
+                }
+                geschrieben += z.size();
+                zeile.clear();
+            });
+            inhalt.resize(geschrieben);
+        }
+        bytes_ = inhalt;
     }
 
     std::size_t groesse() const { return bytes_.size(); }
@@ -188,7 +220,6 @@ class Zeilenspeicher {
         return true;
     }
 
-  private:
     // Lines ended by LF alone, the last one too, no Ctrl-Z and no comment: the bytes the lines
     // would be copied into.
     static bool schonzeilen(std::string_view inhalt) {
@@ -197,6 +228,7 @@ class Zeilenspeicher {
                 inhalt.find('\x1a') == Text::npos && inhalt.find("<!--") == Text::npos);
     }
 
+  private:
     Text eigene_;  // the lines, where the text itself is not in their form
     std::string_view bytes_;
 };
@@ -294,6 +326,7 @@ Text getdata(const Text& dateiname, int32_t blocknr, const Text& open, const Tex
 
 struct Blocksuche::Datei {
     explicit Datei(std::string_view inhalt) : zeilen(inhalt) {}
+    Datei(Text& inhalt, Anort anort) : zeilen(inhalt, anort) {}
 
     Zeilenspeicher zeilen;
     // Per closing-tag text, where the piece behind each piece that holds it starts: the skip
@@ -317,6 +350,12 @@ struct Blocksuche::Datei {
 };
 
 Blocksuche::Blocksuche(std::string_view inhalt) : datei_(std::make_unique<Datei>(inhalt)) {}
+Blocksuche::Blocksuche(Text& inhalt, Anort anort)
+    : datei_(std::make_unique<Datei>(inhalt, anort)) {}
+
+bool Blocksuche::liestkopie(std::string_view inhalt) {
+    return !Zeilenspeicher::schonzeilen(inhalt);
+}
 Blocksuche::~Blocksuche() = default;
 
 Text Blocksuche::getdata(int32_t blocknr, const Text& open, const Text& close) const {

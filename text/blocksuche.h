@@ -21,6 +21,11 @@ class Blocksuche {
   public:
     explicit Blocksuche(std::string_view inhalt);
     explicit Blocksuche(Text&& inhalt) = delete;  // a temporary text would go before the search
+    // The same search over a text it may rewrite: where the text's lines would need a copy of
+    // their own (see liestkopie), they are written into the text's own bytes instead, so a long
+    // text is not held twice. The text is then no longer the e-invoice's.
+    struct Anort {};
+    Blocksuche(Text& inhalt, Anort);
     ~Blocksuche();
     Blocksuche(const Blocksuche&) = delete;
     Blocksuche& operator=(const Blocksuche&) = delete;
@@ -35,6 +40,8 @@ class Blocksuche {
     // Whether the search keeps the text's lines in a copy of its own (line ends other than LF,
     // comments, Ctrl-Z), so the text itself may go once the search is made.
     bool eigenerspeicher() const;
+    // Whether a search over inhalt would keep its lines in a copy of its own.
+    static bool liestkopie(std::string_view inhalt);
 
   private:
     Text suche(int32_t blocknr, const Text& open, const Text& close, bool zeilen) const;

@@ -117,6 +117,41 @@ TEST(Renderlauf, PdfErsetztNieSeineERechnung) {
     EXPECT_EQ(rendere(felder, anders, false, a).pdf, ordner + "/Beleg-R-1.pdf");
 }
 
+// A very long text whose lines the letter's search would copy is read for its business terms
+// first and then searched in its own bytes: the run gives what it gives without what made it
+// need the copy, a comment (with a tag the letter would otherwise read) and CR LF line ends.
+TEST(Renderlauf, SehrLangerTextWirdAnOrtGelesen) {
+    const std::string ordner = scratchordner();
+    const Text xml = Rechnung::mitposten(3).xml();
+    const std::size_t wurzel = xml.find('>', xml.find("<Invoice")) + 1;
+    ASSERT_NE(wurzel, 0U);
+    Text lang = xml.substr(0, wurzel) + "\r\n<!-- <cbc:ID>FALSCH</cbc:ID>\r\n" +
+                Text(std::size_t{65} << 20, 'x') + "-->\r\n";
+    for (std::size_t i = wurzel; i < xml.size(); ++i) {
+        if (xml[i] == '\n') {
+            lang += '\r';
+        }
+        lang += xml[i];
+    }
+    const Text ohne = schreibe(ordner, "ohne.xml", xml);
+    const Text mit = schreibe(ordner, "mit.xml", lang);
+    Text().swap(lang);
+
+    Aufzeichnung a;
+    Aufzeichnung b;
+    Hauptfelder fa;
+    Hauptfelder fb;
+    const Renderergebnis erwartet = rendere(fa, ohne, false, a);
+    const Renderergebnis ergebnis = rendere(fb, mit, false, b);
+    EXPECT_EQ(b.platzierungen(), a.platzierungen());
+    EXPECT_EQ(b.fuellungen(), a.fuellungen());
+    ASSERT_TRUE(ergebnis.beleg);
+    EXPECT_EQ(ergebnis.beleg, erwartet.beleg);
+    EXPECT_EQ(ergebnis.befunde, erwartet.befunde);
+    EXPECT_TRUE(enthaelt(b, "Artikel 3"));
+    EXPECT_FALSE(enthaelt(b, "FALSCH"));
+}
+
 TEST(Renderlauf, FehlendeDateiOeffnetNichts) {
     const std::string ordner = scratchordner();
     const Text pfad = ordner + "/fehlt.xml";

@@ -36,6 +36,14 @@ void pruefebloecke(const std::string& pfad, const Text& open, const Text& close,
         EXPECT_EQ(abwaerts.getdata(static_cast<int32_t>(i + 1), open, close), bloecke[i])
             << "falling order, blocknr " << i + 1;
     }
+    // The search that writes the lines into the text's own bytes answers alike.
+    Text umgeschrieben = inhalt;
+    const Blocksuche anort(umgeschrieben, Blocksuche::Anort{});
+    for (std::size_t i = 0; i < bloecke.size(); ++i) {
+        EXPECT_EQ(anort.getdata(static_cast<int32_t>(i + 1), open, close), bloecke[i])
+            << "in place, blocknr " << i + 1;
+    }
+    EXPECT_FALSE(anort.eigenerspeicher());
     if (!bloecke.empty()) {
         for (int32_t nr : {0, -3}) {
             EXPECT_EQ(getdata(pfad, nr, open, close), bloecke[0]) << "blocknr " << nr;
@@ -182,6 +190,11 @@ const Fall FAELLE[] = {
      "cbc:InvoicedQuantity unitCode=\"C62\"",
      {"  <cbc:InvoicedQuantity unitCode=\"H87\">5", "7", ""},
      "cbc:InvoicedQuantity"},
+    // Comments go in one pass: what their removal joins is text.
+    {"a comment whose removal leaves the start of another",
+     "<cbc:Note>a<!<!-- x -->--b-->c</cbc:Note>\r\n<cbc:Note>d</cbc:Note>",
+     "cbc:Note",
+     {"a<!--b-->c", "d", ""}},
 };
 
 TEST(Blocksuche, Cases) {
@@ -265,6 +278,10 @@ TEST(Blocksuche, ZeilenImBlock) {
         EXPECT_EQ(suche.getdatamitzeilen(1, "cbc:Note", "cbc:Note"),
                   "#SKONTO#TAGE=7#PROZENT=2.00#\n#SKONTO#TAGE=14#PROZENT=1.00#\n\n"
                   "Zweiter Absatz \nEnde\n");
+        Text umgeschrieben = inhalt;
+        EXPECT_EQ(Blocksuche(umgeschrieben, Blocksuche::Anort{})
+                      .getdatamitzeilen(1, "cbc:Note", "cbc:Note"),
+                  suche.getdatamitzeilen(1, "cbc:Note", "cbc:Note"));
         EXPECT_EQ(suche.getdatamitzeilen(1, "cac:PaymentTerms", "cac:PaymentTerms"),
                   "\n  <cbc:Note>#SKONTO#TAGE=7#PROZENT=2.00#\n#SKONTO#TAGE=14#PROZENT=1.00#\n\n"
                   "Zweiter Absatz \nEnde\n</cbc:Note>\n");
