@@ -111,11 +111,14 @@ while [ $i -lt 20 ]; do
     i=$((i + 1))
 done
 dateien=$(find "$arbeit/stapel" -name '*.xml' | wc -l)
-# Each run into clean folders: the PDFs of the run before go first (a find, timed with it).
-for jobs in "-j 1" ""; do
-    # shellcheck disable=SC2046,SC2086,SC2016
-    set -- $("$messen" 5 sh -c 'find "$1" -name "*.pdf" -delete && shift && exec "$@"' sh \
-        "$arbeit/stapel" "$render" $jobs $(ls "$arbeit"/stapel/*/*.xml))
-    awk -v n="$dateien" -v t="$1" -v m="$2" -v j="${jobs:-default -j $((2 * $(nproc)))}" \
-        'BEGIN { printf "| batch of %d invoices, %s | %.3f s | %.1f MiB | %.0f invoices/s |\n", n, j, t, m, n / t }'
-done
+# Each run into clean folders: the PDFs of the run before go first (a find, timed with it). One
+# job and the default run in turn, so their ratio holds while the machine's speed drifts.
+# shellcheck disable=SC2016
+leeren='find "$1" -name "*.pdf" -delete && shift && exec "$@"'
+# shellcheck disable=SC2046
+set -- $("$messen" 7 sh -c "$leeren" sh "$arbeit/stapel" "$render" -j 1 $(ls "$arbeit"/stapel/*/*.xml) \
+    -- sh -c "$leeren" sh "$arbeit/stapel" "$render" $(ls "$arbeit"/stapel/*/*.xml))
+awk -v n="$dateien" -v a="$1" -v ma="$2" -v b="$3" -v mb="$4" -v q="$5" -v j="$((2 * $(nproc)))" 'BEGIN {
+    printf "| batch of %d invoices, -j 1 | %.3f s | %.1f MiB | %.0f invoices/s |\n", n, a, ma, n / a
+    printf "| batch of %d invoices, default -j %d | %.3f s | %.1f MiB | %.0f invoices/s; paired with -j 1: %.2f times as many |\n", n, j, b, mb, n / b, q
+}'
