@@ -16,24 +16,25 @@ namespace tolvek {
 
 namespace {
 
-// Drops the comments from s behind anfang, in place: everything from "<!--" to the next "-->".
-// imkommentar carries a comment that runs over several lines from one call to the next.
-void ohnekommentare(Text& s, std::size_t anfang, bool& imkommentar) {
-    std::size_t lesen = anfang;
-    std::size_t schreiben = anfang;
-    const std::size_t ende = s.size();
-    while (lesen < ende) {
+// Drops the comments from the laenge bytes at s, in place: everything from "<!--" to the next
+// "-->"; returns how many bytes stay. imkommentar carries a comment that runs over several
+// lines from one call to the next.
+std::size_t ohnekommentare(char* s, std::size_t laenge, bool& imkommentar) {
+    const std::string_view text(s, laenge);
+    std::size_t lesen = 0;
+    std::size_t schreiben = 0;
+    while (lesen < laenge) {
         if (imkommentar) {
-            const std::size_t zu = s.find("-->", lesen);
+            const std::size_t zu = text.find("-->", lesen);
             if (zu == Text::npos) {
                 break;
             }
             lesen = zu + 3;
             imkommentar = false;
         } else {
-            const std::size_t auf = s.find("<!--", lesen);
-            const std::size_t bis = auf == Text::npos ? ende : auf;
-            Text::traits_type::move(s.data() + schreiben, s.data() + lesen, bis - lesen);
+            const std::size_t auf = text.find("<!--", lesen);
+            const std::size_t bis = auf == Text::npos ? laenge : auf;
+            Text::traits_type::move(s + schreiben, s + lesen, bis - lesen);
             schreiben += bis - lesen;
             if (auf == Text::npos) {
                 break;
@@ -42,7 +43,12 @@ void ohnekommentare(Text& s, std::size_t anfang, bool& imkommentar) {
             imkommentar = true;
         }
     }
-    s.resize(schreiben);
+    return schreiben;
+}
+
+// The same for s behind anfang.
+void ohnekommentare(Text& s, std::size_t anfang, bool& imkommentar) {
+    s.resize(anfang + ohnekommentare(s.data() + anfang, s.size() - anfang, imkommentar));
 }
 
 // Turns the reader's lines into the pieces the skip and scan phases look at.
@@ -104,24 +110,6 @@ class Dateiquelle {
     Text aktuell_;
 };
 
-// Appends the lines of inhalt to ziel in the form the search keeps them: each without its line
-// end and its comments and followed by one LF; a Ctrl-Z ends the text. fertig(ziel) follows
-// every line.
-template <class Fertig>
-void zeilenform(std::string_view inhalt, Text& ziel, Fertig&& fertig) {
-    Speicherzeilen zeilen(inhalt);
-    bool imkommentar = false;
-    while (!zeilen.atend()) {
-        const std::size_t anfang = ziel.size();
-        zeilen.readline(ziel);
-        if (imkommentar || ziel.find("<!--", anfang) != Text::npos) {
-            ohnekommentare(ziel, anfang, imkommentar);
-        }
-        ziel.push_back('\n');
-        fertig(ziel);
-    }
-}
-
 // The text kept in memory as the bytes of its lines, each line without its line end and its
 // comments and followed by one LF (no line holds an LF). The pieces are not stored: they are
 // cut from these bytes as they are read, exactly where the Zerleger cuts them, so memory stays
@@ -138,28 +126,46 @@ class Zeilenspeicher {
         // One allocation of the final size: growing by doubling would hold twice the text
         // and, while moving, three times.
         eigene_.reserve(inhalt.size() + 1);
-        zeilenform(inhalt, eigene_, [](const Text&) {});
+        Speicherzeilen zeilen(inhalt);
+        bool imkommentar = false;
+        while (!zeilen.atend()) {
+            const std::size_t anfang = eigene_.size();
+            zeilen.readline(eigene_);
+            if (imkommentar || eigene_.find("<!--", anfang) != Text::npos) {
+                ohnekommentare(eigene_, anfang, imkommentar);
+            }
+            eigene_.push_back('\n');
+        }
         bytes_ = eigene_;
     }
 
     // The same lines written into the text's own bytes, where it is not in their form yet.
     Zeilenspeicher(Text& inhalt, Blocksuche::Anort) {
         if (!schonzeilen(inhalt)) {
-            Text zeile;
+            Speicherzeilen zeilen(inhalt);
             std::size_t geschrieben = 0;
-            zeilenform(inhalt, zeile, [&](const Text& z) {
-                // A line in that form is never longer than the bytes it was read from with its
-                // line end, so it lands behind the reading; only a last line without a line end
-                // takes one byte more, when nothing is left to read.
-                if (geschrieben + z.size() <= inhalt.size()) {
-                    Text::traits_type::copy(inhalt.data() + geschrieben, z.data(), z.size());
-                } else {
-                    inhalt.resize(geschrieben);
-                    inhalt += z;
+            bool imkommentar = false;
+            for (bool ende = zeilen.atend(); !ende;) {
+                const std::string_view zeile = zeilen.naechstezeile();
+                // Asked before the line is written: its LF may take the place of a Ctrl-Z.
+                ende = zeilen.atend();
+                // A line moves to where the lines before it end, which is never after its start.
+                char* ziel = inhalt.data() + geschrieben;
+                Text::traits_type::move(ziel, zeile.data(), zeile.size());
+                std::size_t laenge = zeile.size();
+                if (imkommentar || std::string_view(ziel, laenge).find("<!--") != Text::npos) {
+                    laenge = ohnekommentare(ziel, laenge, imkommentar);
                 }
-                geschrieben += z.size();
-                zeile.clear();
-            });
+                geschrieben += laenge;
+                // The LF takes the place of the line end that was read, so nothing unread is
+                // written over; only a last line without a line end needs a byte more.
+                if (geschrieben < inhalt.size()) {
+                    inhalt[geschrieben] = '\n';
+                } else {
+                    inhalt.push_back('\n');
+                }
+                ++geschrieben;
+            }
             inhalt.resize(geschrieben);
         }
         bytes_ = inhalt;

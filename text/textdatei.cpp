@@ -156,7 +156,9 @@ Text liesdatei(const Text& name) {
     TextDatei f = opentext(name);
     Text inhalt;
     // One allocation of the size the file has: growing by doubling would hold twice the file.
-    inhalt.reserve(dateigroesse(f));
+    // One byte more for the line end the letter's search adds to a last line without one, where
+    // it writes the lines into these bytes (blocksuche.h).
+    inhalt.reserve(dateigroesse(f) + 1);
     for (;;) {
         ssize_t n;
         do {
@@ -174,7 +176,7 @@ Text liesdatei(const Text& name) {
     return inhalt;
 }
 
-void Speicherzeilen::readline(Text& ziel) {
+std::string_view Speicherzeilen::naechstezeile() {
     const char* b = bytes_.data();
     const std::size_t n = bytes_.size();
     // The line ends at the first CR, LF or Ctrl-Z: the LF searched first, then the others only
@@ -185,16 +187,17 @@ void Speicherzeilen::readline(Text& ziel) {
             bis = static_cast<std::size_t>(static_cast<const char*>(f) - (b + pos_));
         }
     }
+    const std::string_view zeile(b + pos_, bis);
     const std::size_t p = pos_ + bis;
-    ziel.append(b + pos_, p - pos_);
     pos_ = p;
     if (p == n || b[p] == CTRLZ) {
-        return;
+        return zeile;
     }
     ++pos_;
     if (b[p] == CR && pos_ < n && b[pos_] == LF) {
         ++pos_;
     }
+    return zeile;
 }
 
 void closetext(TextDatei& f) {

@@ -70,7 +70,9 @@ class Speicherzeilen {
 
     bool atend() const { return pos_ >= bytes_.size() || bytes_[pos_] == '\x1a'; }
     // The next line without its line end appended to ziel.
-    void readline(Text& ziel);
+    void readline(Text& ziel) { ziel.append(naechstezeile()); }
+    // The same line where it lies in the bytes.
+    std::string_view naechstezeile();
     std::size_t groesse() const { return bytes_.size(); }
 
   private:
