@@ -120,6 +120,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
         vergleichen[daten[groesse - i] % anzahl] = true;
     }
     const tolvek::Blocksuche suche(bytes);
+    // The search that writes the lines into the text's own bytes answers alike.
+    Text umgeschrieben = bytes;
+    const tolvek::Blocksuche anort(umgeschrieben, tolvek::Blocksuche::Anort{});
     // Many searches give the same block (or none); the values of each block are looked up once.
     std::unordered_set<Text> bloecke;
     for (std::size_t n = 0; n < anzahl; ++n) {
@@ -129,6 +132,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
             if (vergleichen[n]) {
                 verlange(aussuche == tolvek::getdata(pfad, nr, name, name),
                          "the block from memory differs from the file's");
+                verlange(anort.getdata(nr, name, name) == aussuche &&
+                             anort.getdatamitzeilen(nr, name, name) ==
+                                 suche.getdatamitzeilen(nr, name, name),
+                         "the block from the lines in place differs");
             }
             verlange(aussuche.size() <= groesse, "a block is longer than the file");
             if (!aussuche.empty() && bloecke.insert(aussuche).second) {
