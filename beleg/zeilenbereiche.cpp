@@ -1,45 +1,9 @@
 #include "beleg/zeilenbereiche.h"
 
-#include <cctype>
-#include <string>
-
+#include "cii/xmlfehler.h"
 #include "text/xmlname.h"
 
 namespace tolvek {
-
-namespace {
-
-// Whether an XML declaration at the start names an encoding other than UTF-8.
-bool andererzeichensatz(std::string_view text) {
-    if (text.substr(0, 5) != "<?xml") {
-        return false;
-    }
-    const std::size_t ende = text.find("?>");
-    const std::string_view erklaerung = text.substr(0, ende);
-    const std::size_t stelle = erklaerung.find("encoding");
-    if (stelle == std::string_view::npos) {
-        return false;
-    }
-    std::size_t i = stelle + 8;
-    while (i < erklaerung.size() && (leerraum(erklaerung[i]) || erklaerung[i] == '=')) {
-        ++i;
-    }
-    if (i >= erklaerung.size() || (erklaerung[i] != '"' && erklaerung[i] != '\'')) {
-        return true;
-    }
-    const std::size_t schluss = erklaerung.find(erklaerung[i], i + 1);
-    if (schluss == std::string_view::npos) {
-        return true;
-    }
-    std::string_view name = erklaerung.substr(i + 1, schluss - i - 1);
-    std::string klein;
-    for (const char c : name) {
-        klein += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return klein != "utf-8" && klein != "utf8";
-}
-
-}  // namespace
 
 std::optional<Zeilenbereiche> zeilenbereiche(std::string_view text) {
     std::size_t i = 0;
@@ -51,7 +15,9 @@ std::optional<Zeilenbereiche> zeilenbereiche(std::string_view text) {
     if (text.substr(0, 4).find('\0') != std::string_view::npos) {
         return std::nullopt;  // and without one
     }
-    if (andererzeichensatz(text.substr(i))) {
+    // The pieces are parsed as UTF-8, and the rest of the document as it declares itself.
+    if (const auto angabe = kodierungsangabe(text);
+        angabe && angabe->klein != "utf-8" && angabe->klein != "utf8") {
         return std::nullopt;
     }
     Zeilenbereiche ergebnis;

@@ -41,42 +41,49 @@ std::string keingueltigesxml(const pugi::xml_parse_result& ergebnis) {
            std::to_string(ergebnis.offset) + ")";
 }
 
-std::string unbekanntekodierung(std::string_view bytes) {
-    std::size_t anfang = bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+std::optional<Kodierungsangabe> kodierungsangabe(std::string_view bytes) {
+    const std::size_t anfang = bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     if (bytes.substr(anfang, 5) != "<?xml") {
-        return {};
+        return std::nullopt;
     }
     const std::size_t zu = bytes.find("?>", anfang);
     if (zu == std::string_view::npos) {
-        return {};
+        return std::nullopt;
     }
     const std::string_view deklaration = bytes.substr(anfang, zu - anfang);
     std::size_t p = deklaration.find("encoding");
     if (p == std::string_view::npos) {
-        return {};
+        return std::nullopt;
     }
     p = deklaration.find_first_of("\"'", p);
     if (p == std::string_view::npos) {
-        return {};
+        return std::nullopt;
     }
     const std::size_t ende = deklaration.find(deklaration[p], p + 1);
     if (ende == std::string_view::npos) {
-        return {};
+        return std::nullopt;
     }
-    const std::string_view name = deklaration.substr(p + 1, ende - p - 1);
-    std::string klein;
-    for (const char c : name) {
-        klein += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    Kodierungsangabe angabe{deklaration.substr(p + 1, ende - p - 1), {}, anfang + p + 1};
+    for (const char c : angabe.name) {
+        angabe.klein += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return angabe;
+}
+
+std::string unbekanntekodierung(std::string_view bytes) {
+    const std::optional<Kodierungsangabe> angabe = kodierungsangabe(bytes);
+    if (!angabe) {
+        return {};
     }
     for (const char* bekannt :
          {"utf-8", "utf-16", "utf-16le", "utf-16be", "utf-32", "utf-32le", "utf-32be", "iso-8859-1",
           "iso_8859-1", "latin1", "latin-1", "us-ascii", "ascii"}) {
-        if (klein == bekannt) {
+        if (angabe->klein == bekannt) {
             return {};
         }
     }
-    return "kein g\xC3\xBCltiges XML (eine unbekannte Zeichenkodierung \"" + std::string(name) +
-           "\", Byte " + std::to_string(anfang + p + 1) + ")";
+    return "kein g\xC3\xBCltiges XML (eine unbekannte Zeichenkodierung \"" +
+           std::string(angabe->name) + "\", Byte " + std::to_string(angabe->stelle) + ")";
 }
 
 std::string zudicht(std::string_view bytes) {

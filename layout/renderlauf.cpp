@@ -86,22 +86,24 @@ constexpr std::size_t kKleinespdf = std::size_t{4} << 20;
 // than three times its size.
 constexpr std::size_t kAnortab = std::size_t{64} << 20;
 
-// The business terms beside the letter: what reading them finds is a finding, then every rule
-// the invoice breaks; a text that is no well-formed XML still gets its letter, as the letter
-// never needed a parse.
+// The business terms beside the letter: what reading them finds is a finding; a text that is
+// no well-formed XML still gets its letter, as the letter never needed a parse.
 template <class Ubl>
-void liesbeleg(Renderergebnis& ergebnis, Ubl&& ubl) {
+Renderergebnis liesbeleg(Ubl&& ubl) {
+    Renderergebnis ergebnis;
     try {
         ergebnis.beleg = tolvek::lesebeleg(std::forward<Ubl>(ubl));
         ergebnis.befunde = ergebnis.beleg->hinweise;
     } catch (const Exception& fehler) {
         ergebnis.befunde.push_back({"XML", fehler.what()});
     }
+    return ergebnis;
 }
 
-void pruefebeleg(Renderergebnis& ergebnis) {
+// Then every rule the invoice breaks.
+Renderergebnis geprueft(Renderergebnis ergebnis) {
     if (!ergebnis.beleg) {
-        return;
+        return ergebnis;
     }
     try {
         const Befunde regeln = pruefe(*ergebnis.beleg);
@@ -109,12 +111,7 @@ void pruefebeleg(Renderergebnis& ergebnis) {
     } catch (const Exception& fehler) {
         ergebnis.befunde.push_back({"XML", fehler.what()});
     }
-}
-
-template <class Ubl>
-void lesebeleg(Renderergebnis& ergebnis, Ubl&& ubl) {
-    liesbeleg(ergebnis, std::forward<Ubl>(ubl));
-    pruefebeleg(ergebnis);
+    return ergebnis;
 }
 
 // The run itself; rendere discards the output of a run that fails.
@@ -178,29 +175,23 @@ Renderergebnis lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgab
         !ublfolgt && eingang.ubl.size() >= kAnortab && Blocksuche::liestkopie(eingang.ubl);
     std::shared_ptr<Renderergebnis> vorgelesen;
     if (anort) {
-        vorgelesen = std::make_shared<Renderergebnis>();
-        liesbeleg(*vorgelesen, std::string_view(eingang.ubl));
+        vorgelesen = std::make_shared<Renderergebnis>(liesbeleg(std::string_view(eingang.ubl)));
     }
     Renderzustand z =
         anort ? Renderzustand(felder, ausgabe, langtext, eingang.ubl, Blocksuche::Anort{})
               : Renderzustand(felder, ausgabe, langtext, eingang.ubl);
     z.gutschrift = eingang.art == Belegart::gutschrift;
-    std::future<Renderergebnis> geschaeftsdaten =
-        anort ? nebenher([vorgelesen] {
-            pruefebeleg(*vorgelesen);
-            return std::move(*vorgelesen);
-        })
-        : z.suche.eigenerspeicher() && !ublfolgt
-            ? nebenher([ubl = std::make_shared<Text>(std::move(eingang.ubl))] {
-                  Renderergebnis e;
-                  lesebeleg(e, std::move(*ubl));
-                  return e;
-              })
-            : nebenher([&ubl = eingang.ubl] {
-                  Renderergebnis e;
-                  lesebeleg(e, std::string_view(ubl));
-                  return e;
-              });
+    std::future<Renderergebnis> geschaeftsdaten;
+    if (anort) {
+        geschaeftsdaten = nebenher([vorgelesen] { return geprueft(std::move(*vorgelesen)); });
+    } else if (z.suche.eigenerspeicher() && !ublfolgt) {
+        geschaeftsdaten = nebenher([ubl = std::make_shared<Text>(std::move(eingang.ubl))] {
+            return geprueft(liesbeleg(std::move(*ubl)));
+        });
+    } else {
+        geschaeftsdaten =
+            nebenher([&ubl = eingang.ubl] { return geprueft(liesbeleg(std::string_view(ubl))); });
+    }
     kopf(z);
     pruefung.vorab(belegpfad(pfad, belegname(z.rechnungsnr)));
     if (vergabe != nullptr) {

@@ -249,9 +249,7 @@ bool Dokument::wartet(double x, double y, std::string_view text) {
                                anzahl, cluster, clusteranzahl, richtung);
     } else if (textfehler_ == CAIRO_STATUS_SUCCESS) {
         // Each text's clusters cover its own bytes and glyphs, so they follow one another.
-        for (int i = 0; i < clusteranzahl; ++i) {
-            wartende_.cluster.push_back(cluster[i]);
-        }
+        wartende_.cluster.insert(wartende_.cluster.end(), cluster, cluster + clusteranzahl);
         wartende_.utf8.append(text);
         wartende_.glyphen.insert(wartende_.glyphen.end(), glyphen, glyphen + anzahl);
     }
