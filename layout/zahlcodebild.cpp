@@ -78,9 +78,8 @@ Zahlcode zahlcodebild(const Beleg& beleg) {
     return [g = std::move(*code)](Ausgabe& ausgabe, int32_t x, int32_t y) {
         const Qrcode qr = qrcode(g.nutzlast);
         const double modul = kCodebreite / (qr.breite + 2 * ruhezone);
-        for (const Flaeche& f : codeflaechen(qr, 0, 0, modul)) {
-            ausgabe.fuelle(x + f.x, y + f.y * kHochformat, f.breite, f.hoehe * kHochformat);
-        }
+        ausgabe.rastere(x + ruhezone * modul, y + ruhezone * modul * kHochformat, modul,
+                        modul * kHochformat, qr.breite, qr.dunkel);
         auto zeile = static_cast<int32_t>(y + kCodebreite * kHochformat + kZeile);
         ausgabe.drucke(x, zeile, "Mit der Banking-App bezahlen", "Arial", kBeschriftung);
         // The reference in full stands with the payment details; here one row of it.

@@ -2,7 +2,9 @@
 // One output sink of a render run: the PDF document, the printer, or (in tests) a recording.
 // The layout talks only to this interface; each sink keeps its own job or document state.
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "output/dateianhang.h"
 #include "text/clear.h"
@@ -27,6 +29,35 @@ class Ausgabe {
     // the same way, so a rectangle lines up with the texts around it). Like a placement, the
     // first output of a run opens the sink's job or document.
     virtual void fuelle(double x, double y, double breite, double hoehe) = 0;
+
+    // A grid of cells, some of them black (a code to scan): the top-left corner (x, y) and each
+    // cell's size in millimetres, spalten cells a row, the cells row by row from the top (not
+    // 0: black); cells that do not make whole rows draw nothing. Here each run of black cells
+    // in a row becomes one filled rectangle; the PDF draws the whole grid as one image
+    // instead, which costs a fraction of that.
+    virtual void rastere(double x, double y, double zellbreite, double zellhoehe, int32_t spalten,
+                         const std::vector<uint8_t>& zellen) {
+        if (spalten < 1 || zellen.size() % static_cast<std::size_t>(spalten) != 0) {
+            return;
+        }
+        const auto breite = static_cast<std::size_t>(spalten);
+        for (std::size_t zeile = 0; zeile * breite < zellen.size(); ++zeile) {
+            const uint8_t* z = zellen.data() + zeile * breite;
+            for (std::size_t s = 0; s < breite;) {
+                if (z[s] == 0) {
+                    ++s;
+                    continue;
+                }
+                const std::size_t beginn = s;
+                while (s < breite && z[s] != 0) {
+                    ++s;
+                }
+                fuelle(x + static_cast<double>(beginn) * zellbreite,
+                       y + static_cast<double>(zeile) * zellhoehe,
+                       static_cast<double>(s - beginn) * zellbreite, zellhoehe);
+            }
+        }
+    }
 
     // A file to carry along with the document. The name comes already made safe. Sinks that
     // cannot carry files leave it out.

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -59,6 +60,20 @@ TPDF& PdfAusgabe::dokument() {
 
 void PdfAusgabe::fuelle(double x, double y, double breite, double hoehe) {
     dokument().FillRect(3.0 * x, 800.0 - 2.7 * (y + hoehe), 3.0 * breite, 2.7 * hoehe);
+}
+
+void PdfAusgabe::rastere(double x, double y, double zellbreite, double zellhoehe, int32_t spalten,
+                         const std::vector<uint8_t>& zellen) {
+    if (spalten < 1 || zellen.empty() || zellen.size() % static_cast<std::size_t>(spalten) != 0) {
+        return;
+    }
+    const double hoehe =
+        zellhoehe * static_cast<double>(zellen.size() / static_cast<std::size_t>(spalten));
+    // A code missing from the page would leave the clerk scanning nothing.
+    if (!dokument().FillMask(3.0 * x, 800.0 - 2.7 * (y + hoehe), 3.0 * zellbreite * spalten,
+                             2.7 * hoehe, spalten, zellen)) {
+        throw Exception("Der Zahlcode konnte nicht in die PDF-Datei gezeichnet werden.");
+    }
 }
 
 void PdfAusgabe::haengean(const Dateianhang& anhang) {

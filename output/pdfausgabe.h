@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "output/ausgabe.h"
 #include "output/tpdf.h"
@@ -23,6 +24,8 @@ class PdfAusgabe final : public Ausgabe {
     // The rectangle mapped as the texts are (3 units per mm across, 2.7 down from 800), so it
     // stands where the placements around it expect it; the first output opens the document.
     void fuelle(double x, double y, double breite, double hoehe) override;
+    void rastere(double x, double y, double zellbreite, double zellhoehe, int32_t spalten,
+                 const std::vector<uint8_t>& zellen) override;
     // Embeds the file in the document (name and description UTF-8). Raises Exception when the
     // library refuses it: a PDF that silently lacks an attachment the sheet promises would
     // mislead the clerk.

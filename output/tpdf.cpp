@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -117,6 +118,18 @@ bool TPDF::EmbedFile(const std::u16string& filename, const std::u16string& mimet
     return boolean(LoadFunction(slots_.EmbedFile, "pdfEmbedFileW")(
         Instance, filename.c_str(), mimetype.c_str(), description.c_str(), data.data(),
         static_cast<uint32_t>(data.size())));
+}
+
+bool TPDF::FillMask(double x, double y, double width, double height, int32_t columns,
+                    const std::vector<uint8_t>& cells) {
+    if (columns < 1 || cells.empty() || cells.size() % static_cast<std::size_t>(columns) != 0 ||
+        cells.size() / static_cast<std::size_t>(columns) >
+            static_cast<std::size_t>(std::numeric_limits<int32_t>::max())) {
+        return false;
+    }
+    const auto rows = static_cast<int32_t>(cells.size() / static_cast<std::size_t>(columns));
+    return boolean(LoadFunction(slots_.FillMask, "pdfFillMask")(Instance, x, y, width, height,
+                                                                columns, rows, cells.data()));
 }
 
 bool TPDF::FillRect(double x, double y, double width, double height) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/dynapdf/dynapdf.h"
 #include "text/text.h"
@@ -39,6 +40,10 @@ class TPDF {
     bool EmbedFile(const std::u16string& filename, const std::u16string& mimetype,
                    const std::u16string& description, const std::string& data);
     bool EndPage();
+    // cells: columns cells a row, row by row from the top; a size that does not match is
+    // refused (false) without a call.
+    bool FillMask(double x, double y, double width, double height, int32_t columns,
+                  const std::vector<uint8_t>& cells);
     bool FillRect(double x, double y, double width, double height);
     bool HaveOpenDoc();
     bool OpenOutputFile(const Text& outfile);
@@ -69,6 +74,7 @@ class TPDF {
         decltype(&pdfCreateNewPDFA) CreateNewPDF = nullptr;
         decltype(&pdfEmbedFileW) EmbedFile = nullptr;
         decltype(&pdfEndPage) EndPage = nullptr;
+        decltype(&pdfFillMask) FillMask = nullptr;
         decltype(&pdfFillRect) FillRect = nullptr;
         decltype(&pdfHaveOpenDoc) HaveOpenDoc = nullptr;
         decltype(&pdfOpenOutputFileA) OpenOutputFile = nullptr;

@@ -37,24 +37,4 @@ Qrcode qrcode(std::string_view daten) {
     return q;
 }
 
-std::vector<Flaeche> codeflaechen(const Qrcode& code, double links, double oben, double modul) {
-    std::vector<Flaeche> flaechen;
-    for (int y = 0; y < code.breite; ++y) {
-        int x = 0;
-        while (x < code.breite) {
-            if (!code.istdunkel(x, y)) {
-                ++x;
-                continue;
-            }
-            const int beginn = x;
-            while (x < code.breite && code.istdunkel(x, y)) {
-                ++x;
-            }
-            flaechen.push_back({links + (ruhezone + beginn) * modul, oben + (ruhezone + y) * modul,
-                                (x - beginn) * modul, modul});
-        }
-    }
-    return flaechen;
-}
-
 }  // namespace tolvek

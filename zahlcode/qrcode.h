@@ -1,5 +1,5 @@
 #pragma once
-// A QR code as a square of modules, and the filled rectangles that draw it.
+// A QR code as a square of modules.
 
 #include <cstdint>
 #include <string_view>
@@ -20,18 +20,6 @@ struct Qrcode {
 // The bytes as they are (8-bit mode), error correction level M, the smallest version that holds
 // them. Raises an Exception when they do not fit into a QR code.
 Qrcode qrcode(std::string_view daten);
-
-// A rectangle in millimetres from the page's top-left corner.
-struct Flaeche {
-    double x = 0;
-    double y = 0;
-    double breite = 0;
-    double hoehe = 0;
-};
-
-// The dark modules as rectangles, each run of dark modules in a row as one, for a code whose
-// quiet zone of four modules begins at (links, oben), every module modul millimetres wide.
-std::vector<Flaeche> codeflaechen(const Qrcode& code, double links, double oben, double modul);
 
 // The quiet zone that belongs around a code, in modules on each side.
 constexpr int ruhezone = 4;

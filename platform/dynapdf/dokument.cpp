@@ -3,7 +3,11 @@
 #include <cairo-pdf.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -269,6 +273,50 @@ bool Dokument::fuelle(double x, double y, double breite, double hoehe) {
     seitebeschrieben_ = true;
     cairo_rectangle(zeichner_.get(), x, format_.hoehe - y - hoehe, breite, hoehe);
     fuellungwartet_ = true;
+    return intakt();
+}
+
+bool Dokument::maske(double x, double y, double breite, double hoehe, int32_t spalten,
+                     int32_t zeilen, const uint8_t* zellen) {
+    if (!seiteoffen_ || !intakt()) {
+        return false;
+    }
+    zeichnewartende();
+    seitebeschrieben_ = true;
+    // One bit a cell: the PDF gets a stencil mask of that image, painted in the current black.
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> bild(
+        cairo_image_surface_create(CAIRO_FORMAT_A1, spalten, zeilen), &cairo_surface_destroy);
+    if (cairo_surface_status(bild.get()) != CAIRO_STATUS_SUCCESS) {
+        return false;
+    }
+    cairo_surface_flush(bild.get());
+    unsigned char* daten = cairo_image_surface_get_data(bild.get());
+    const int schritt = cairo_image_surface_get_stride(bild.get());
+    for (int32_t z = 0; z < zeilen; ++z) {
+        auto* zeile = reinterpret_cast<uint32_t*>(daten + static_cast<std::ptrdiff_t>(z) * schritt);
+        const uint8_t* quelle = zellen + static_cast<std::ptrdiff_t>(z) * spalten;
+        for (int32_t s = 0; s < spalten; ++s) {
+            if (quelle[s] != 0) {
+                // cairo keeps an A1 row as 32-bit words, the first pixel in the lowest bit on
+                // a little-endian machine and in the highest on a big-endian one.
+                const uint32_t bit = std::endian::native == std::endian::little
+                                         ? (1U << (s % 32))
+                                         : (0x80000000U >> (s % 32));
+                zeile[s / 32] |= bit;
+            }
+        }
+    }
+    cairo_surface_mark_dirty(bild.get());
+    const std::unique_ptr<cairo_pattern_t, decltype(&cairo_pattern_destroy)> muster(
+        cairo_pattern_create_for_surface(bild.get()), &cairo_pattern_destroy);
+    // Each cell a sharp square: no smoothing between neighbours when the image is scaled.
+    cairo_pattern_set_filter(muster.get(), CAIRO_FILTER_NEAREST);
+    cairo_t* zeichner = zeichner_.get();
+    cairo_save(zeichner);
+    cairo_translate(zeichner, x, format_.hoehe - y - hoehe);
+    cairo_scale(zeichner, breite / spalten, hoehe / zeilen);
+    cairo_mask(zeichner, muster.get());
+    cairo_restore(zeichner);
     return intakt();
 }
 

@@ -43,6 +43,10 @@ class Dokument {
 
     // x, y: the lower-left corner, y upward from the bottom edge; filled in black.
     bool fuelle(double x, double y, double breite, double hoehe);
+    // The same corner and size, divided into spalten by zeilen cells given row by row from
+    // the top; the cells that are not 0 are filled in black.
+    bool maske(double x, double y, double breite, double hoehe, int32_t spalten, int32_t zeilen,
+               const uint8_t* zellen);
     // A file to embed in the document; its bytes are copied at once.
     bool bette(std::u16string name, std::u16string mimetyp, std::u16string beschreibung,
                const char* daten, std::size_t laenge);

@@ -80,6 +80,13 @@ int32_t pdfFillRect(dynapdf_instance* pdf, double posx, double posy, double widt
     return sicher(pdf, [=](dynapdf::Instanz& i) { return i.fuelle(posx, posy, width, height); });
 }
 
+int32_t pdfFillMask(dynapdf_instance* pdf, double posx, double posy, double width, double height,
+                    int32_t columns, int32_t rows, const uint8_t* cells) {
+    return sicher(pdf, [=](dynapdf::Instanz& i) {
+        return i.maske(posx, posy, width, height, columns, rows, cells);
+    });
+}
+
 int32_t pdfEmbedFileW(dynapdf_instance* pdf, const char16_t* filename, const char16_t* mimetype,
                       const char16_t* description, const void* buffer, uint32_t bufsize) {
     return sicher(pdf, [=](dynapdf::Instanz& i) {

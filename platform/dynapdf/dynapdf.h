@@ -82,6 +82,15 @@ DYNAPDF_API int32_t pdfWriteTextW(dynapdf_instance* pdf, double posx, double pos
  * and height (both greater than 0) reaching right and up. 0 when no page is open. */
 DYNAPDF_API int32_t pdfFillRect(dynapdf_instance* pdf, double posx, double posy, double width,
                                 double height);
+/* Fills a grid of cells on the open page, each black or left as it is (a code to scan): its
+ * lower-left corner at (posx, posy), width and height (both greater than 0) reaching right and
+ * up, divided into columns by rows cells (each 1 to 4096); cells holds columns * rows bytes,
+ * row by row from the top, each row from the left, 0 for a cell left as it is and anything
+ * else for a black one. The grid goes into the PDF as one image mask without smoothing, so
+ * its edges stay sharp at any size; hundreds of rectangles would cost many times as much. 0
+ * when no page is open or an argument is missing or out of range. */
+DYNAPDF_API int32_t pdfFillMask(dynapdf_instance* pdf, double posx, double posy, double width,
+                                double height, int32_t columns, int32_t rows, const uint8_t* cells);
 /* Embeds a file in the open document, listed in the document's attachments (the EmbeddedFiles
  * name tree) in the order of the calls: filename its name as a reader shows and saves it (not
  * empty; taken as it is, so the caller makes it a safe base name), mimetype its MIME type

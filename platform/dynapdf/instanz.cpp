@@ -80,6 +80,18 @@ bool Instanz::fuelle(double x, double y, double breite, double hoehe) {
     return dokument_->fuelle(x, y, breite, hoehe);
 }
 
+bool Instanz::maske(double x, double y, double breite, double hoehe, int32_t spalten,
+                    int32_t zeilen, const uint8_t* zellen) {
+    // Beyond a few thousand cells a side no code is drawn; the bound keeps the image small.
+    constexpr int32_t kHoechstens = 4096;
+    if (!dokument_ || zellen == nullptr || !koordinate(x) || !koordinate(y) ||
+        !koordinate(breite) || !koordinate(hoehe) || !(breite > 0.0) || !(hoehe > 0.0) ||
+        spalten < 1 || spalten > kHoechstens || zeilen < 1 || zeilen > kHoechstens) {
+        return false;
+    }
+    return dokument_->maske(x, y, breite, hoehe, spalten, zeilen, zellen);
+}
+
 bool Instanz::bette(const char16_t* name, const char16_t* mimetyp, const char16_t* beschreibung,
                     const void* daten, uint32_t laenge) {
     if (!dokument_ || name == nullptr || *name == u'\0' || mimetyp == nullptr ||

@@ -22,6 +22,8 @@ class Instanz {
                     int32_t codepage);
     bool schreibe(double x, double y, const char16_t* text);
     bool fuelle(double x, double y, double breite, double hoehe);
+    bool maske(double x, double y, double breite, double hoehe, int32_t spalten, int32_t zeilen,
+               const uint8_t* zellen);
     bool bette(const char16_t* name, const char16_t* mimetyp, const char16_t* beschreibung,
                const void* daten, uint32_t laenge);
     bool ausgabedatei(const char* name);

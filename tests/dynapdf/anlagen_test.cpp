@@ -1,6 +1,6 @@
-// Filled rectangles and embedded files of dynapdf.dll, read back from the written PDF: poppler
-// lists every file with its name, type, description and exact bytes, qpdf finds nothing wrong,
-// and the rectangles are black where they were put.
+// Filled rectangles, grids and embedded files of dynapdf.dll, read back from the written PDF:
+// poppler lists every file with its name, type, description and exact bytes, qpdf finds nothing
+// wrong, and the rectangles and grids are black where they were put.
 
 #include <gtest/gtest.h>
 
@@ -140,6 +140,42 @@ TEST(DynapdfAnlagen, FilledRectanglesAreBlackWhereTheyWerePut) {
                                              {153, static_cast<int>(oben) + 10, 0xFFFFFF},
                                              {300, 740, 0x000000},
                                              {305, 740, 0xFFFFFF}}) {
+        SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+        EXPECT_EQ(pixel(ziel, 0, p.x, p.y), p.farbe);
+    }
+}
+
+// A grid of cells comes out black where its cells are set, row by row from the top and each row
+// from the left, with sharp edges: the cell beside a black one is white right up to the border.
+TEST(DynapdfAnlagen, AGridIsBlackInItsSetCellsOnly) {
+    Tempordner ordner;
+    const std::string ziel = ordner / "Beleg.pdf";
+    dynapdf_instance* pdf = pdfNewPDF();
+    const uint8_t zellen[6] = {1, 0, 1, 0, 2, 1};
+    bool gut = pdfCreateNewPDFA(pdf, "") != 0 && pdfAppend(pdf) != 0 &&
+               pdfFillMask(pdf, 200, 300, 60, 40, 3, 2, zellen) != 0 &&
+               pdfOpenOutputFileA(pdf, ziel.c_str()) != 0 && pdfCloseFile(pdf) != 0;
+    pdfDeletePDF(pdf);
+    ASSERT_TRUE(gut);
+    EXPECT_EQ(qpdfpruefung(ziel), "");
+    // The grid's top edge lies at 841.89 - 300 - 40 points from the top; each cell is 20 wide
+    // and 20 high.
+    const int oben = 502;
+    struct Punkt {
+        int x;
+        int y;
+        long farbe;
+    };
+    for (const Punkt& p : std::vector<Punkt>{{210, oben + 9, 0x000000},
+                                             {230, oben + 9, 0xFFFFFF},
+                                             {250, oben + 9, 0x000000},
+                                             {210, oben + 29, 0xFFFFFF},
+                                             {230, oben + 29, 0x000000},
+                                             {250, oben + 29, 0x000000},
+                                             {218, oben + 9, 0x000000},
+                                             {222, oben + 9, 0xFFFFFF},
+                                             {195, oben + 20, 0xFFFFFF},
+                                             {230, oben - 4, 0xFFFFFF}}) {
         SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
         EXPECT_EQ(pixel(ziel, 0, p.x, p.y), p.farbe);
     }

@@ -42,6 +42,7 @@ int main(void) {
     const char16_t csvtyp[] = u"text/csv";
     const char16_t csvtext[] = u"Stundenzettel";
     const char csv[] = "Tag;Stunden\r\n1;8\r\n";
+    const uint8_t zellen[] = {1, 0, 0, 1};
     FILE* f;
     dynapdf_instance* pdf;
     const char16_t arial[] = u"Arial";
@@ -69,6 +70,8 @@ int main(void) {
     PRUEFE(pdfWriteTextW(pdf, 345.0, 760.0, text) != 0);
     PRUEFE(pdfFillRect(pdf, 60.0, 500.0, 85.0, 85.0) != 0);
     PRUEFE(pdfFillRect(pdf, 60.0, 500.0, 0.0, 85.0) == 0);
+    PRUEFE(pdfFillMask(pdf, 160.0, 500.0, 85.0, 85.0, 2, 2, zellen) != 0);
+    PRUEFE(pdfFillMask(pdf, 160.0, 500.0, 85.0, 85.0, 0, 2, zellen) == 0);
     PRUEFE(pdfEmbedFileW(pdf, csvname, csvtyp, csvtext, csv, (uint32_t)strlen(csv)) != 0);
     PRUEFE(pdfEmbedFileW(pdf, u"", csvtyp, csvtext, csv, 1) == 0);
     PRUEFE(pdfEndPage(pdf) != 0);

@@ -47,10 +47,10 @@ TEST(DynapdfExports, ExactlyTheFourteenFunctions) {
     ASSERT_EQ(pclose(nm), 0);
     std::sort(namen.begin(), namen.end());
     const std::vector<std::string> erwartet = {
-        "pdfAppend",         "pdfCloseFile",       "pdfCreateNewPDFA", "pdfDeletePDF",
-        "pdfEmbedFileW",     "pdfEndPage",         "pdfFillRect",      "pdfHaveOpenDoc",
-        "pdfNewPDF",         "pdfOpenOutputFileA", "pdfSetFontW",      "pdfSetPageFormat",
-        "pdfSetSourceNameA", "pdfWriteTextW",
+        "pdfAppend",        "pdfCloseFile",      "pdfCreateNewPDFA",   "pdfDeletePDF",
+        "pdfEmbedFileW",    "pdfEndPage",        "pdfFillMask",        "pdfFillRect",
+        "pdfHaveOpenDoc",   "pdfNewPDF",         "pdfOpenOutputFileA", "pdfSetFontW",
+        "pdfSetPageFormat", "pdfSetSourceNameA", "pdfWriteTextW",
     };
     EXPECT_EQ(namen, erwartet);
 }
@@ -89,6 +89,8 @@ const auto format = [](dynapdf_instance* p) { return pdfSetPageFormat(p, 1); };
 const auto ausgabe = [](dynapdf_instance* p) { return pdfOpenOutputFileA(p, "x.pdf"); };
 const auto close = [](dynapdf_instance* p) { return pdfCloseFile(p); };
 const auto fill = [](dynapdf_instance* p) { return pdfFillRect(p, 10, 10, 5, 5); };
+const uint8_t kZellen[4] = {1, 0, 0, 1};
+const auto mask = [](dynapdf_instance* p) { return pdfFillMask(p, 10, 10, 6, 6, 2, 2, kZellen); };
 const auto embed = [](dynapdf_instance* p) {
     return pdfEmbedFileW(p, u"a.txt", u"text/plain", u"", "a", 1);
 };
@@ -108,6 +110,7 @@ TEST_F(Dynapdf, EachStageAcceptsItsCallsAndRefusesCallsOutOfOrder) {
           {"SetPageFormat", format, false},
           {"WriteText", text, false},
           {"FillRect", fill, false},
+          {"FillMask", mask, false},
           {"EmbedFile", embed, false},
           {"OpenOutputFile", ausgabe, false},
           {"SetSourceName", quelle, false},
@@ -121,6 +124,7 @@ TEST_F(Dynapdf, EachStageAcceptsItsCallsAndRefusesCallsOutOfOrder) {
           {"SetSourceName", quelle, true},
           {"WriteText", text, false},
           {"FillRect", fill, false},
+          {"FillMask", mask, false},
           {"EmbedFile", embed, true},
           {"EndPage", endpage, false}}},
         {"page open",
@@ -135,10 +139,12 @@ TEST_F(Dynapdf, EachStageAcceptsItsCallsAndRefusesCallsOutOfOrder) {
           {"EndPage again", endpage, false},
           {"WriteText between pages", text, false},
           {"FillRect between pages", fill, false},
+          {"FillMask between pages", mask, false},
           {"EmbedFile between pages", embed, true},
           {"Append", append, true},
           {"WriteText in the font of the page before", text, true},
-          {"FillRect, which needs no font", fill, true}}},
+          {"FillRect, which needs no font", fill, true},
+          {"FillMask, which needs none either", mask, true}}},
         {"closed without a file name, then a new document",
          {{"CreateNewPDF", create, true},
           {"Append", append, true},
@@ -190,6 +196,12 @@ TEST_F(Dynapdf, RefusesInvalidArgumentsAndStaysUsable) {
         {"rectangle of negative height", [&] { return pdfFillRect(pdf_, 10, 10, 5, -5); }},
         {"rectangle at NaN", [&] { return pdfFillRect(pdf_, nan, 10, 5, 5); }},
         {"rectangle of infinite width", [&] { return pdfFillRect(pdf_, 10, 10, inf, 5); }},
+        {"grid of height 0", [&] { return pdfFillMask(pdf_, 10, 10, 6, 0, 2, 2, kZellen); }},
+        {"grid at infinity", [&] { return pdfFillMask(pdf_, inf, 10, 6, 6, 2, 2, kZellen); }},
+        {"grid without columns", [&] { return pdfFillMask(pdf_, 10, 10, 6, 6, 0, 2, kZellen); }},
+        {"grid of negative rows", [&] { return pdfFillMask(pdf_, 10, 10, 6, 6, 2, -2, kZellen); }},
+        {"grid of 4097 columns", [&] { return pdfFillMask(pdf_, 10, 10, 6, 6, 4097, 1, kZellen); }},
+        {"grid without cells", [&] { return pdfFillMask(pdf_, 10, 10, 6, 6, 2, 2, nullptr); }},
         {"no file to embed", [&] { return pdfEmbedFileW(pdf_, nullptr, u"", u"", "a", 1); }},
         {"embedded file without a name",
          [&] { return pdfEmbedFileW(pdf_, u"", u"", u"", "a", 1); }},
@@ -224,6 +236,7 @@ TEST(DynapdfNull, EveryFunctionRefusesANullInstance) {
     EXPECT_EQ(pdfSetSourceNameA(nullptr, "a.xml"), 0);
     EXPECT_EQ(pdfCloseFile(nullptr), 0);
     EXPECT_EQ(pdfFillRect(nullptr, 1, 1, 1, 1), 0);
+    EXPECT_EQ(pdfFillMask(nullptr, 1, 1, 1, 1, 2, 2, kZellen), 0);
     EXPECT_EQ(pdfEmbedFileW(nullptr, u"a", u"", u"", "a", 1), 0);
 }
 

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "output/tpdf.h"
 #include "tests/dynapdf/fakes/aufzeichnung.h"
@@ -154,6 +156,21 @@ TEST_F(TPDFAufzeichnend, HandsOverTheArgumentsAsTheLibraryTakesThem) {
     EXPECT_EQ(a_.breite, 0.75);
     EXPECT_EQ(a_.hoehe, 2.7);
 
+    // The cells go over where they are, their row count worked out from the columns.
+    const std::vector<uint8_t> zellen = {1, 0, 0, 1, 1, 1};
+    EXPECT_TRUE(pdf_->FillMask(345.0, 700.0, 96.0, 86.4, 3, zellen));
+    EXPECT_EQ(a_.x, 345.0);
+    EXPECT_EQ(a_.hoehe, 86.4);
+    EXPECT_EQ(a_.spalten, 3);
+    EXPECT_EQ(a_.zeilen, 2);
+    EXPECT_EQ(a_.zellen, zellen.data());
+    // Cells that make no whole rows never reach the library.
+    const int32_t aufrufe = a_.aufrufe;
+    EXPECT_FALSE(pdf_->FillMask(1, 1, 1, 1, 4, zellen));
+    EXPECT_FALSE(pdf_->FillMask(1, 1, 1, 1, 0, zellen));
+    EXPECT_FALSE(pdf_->FillMask(1, 1, 1, 1, 1, {}));
+    EXPECT_EQ(a_.aufrufe, aufrufe);
+
     // The bytes go over where they are, NULs included, with their exact length.
     const std::string daten("a\0b", 3);
     EXPECT_TRUE(pdf_->EmbedFile(u"Maße.csv", u"text/csv", u"", daten));
@@ -182,6 +199,7 @@ TEST_F(TPDFAufzeichnend, BooleanIsAnyNonZeroResultAndSetFontPassesItOn) {
         EXPECT_EQ(pdf_->SetPageFormat(1), fall.boolean);
         EXPECT_EQ(pdf_->WriteText(1, 1, u"a"), fall.boolean);
         EXPECT_EQ(pdf_->FillRect(1, 1, 1, 1), fall.boolean);
+        EXPECT_EQ(pdf_->FillMask(1, 1, 1, 1, 1, {1}), fall.boolean);
         EXPECT_EQ(pdf_->EmbedFile(u"a", u"", u"", "a"), fall.boolean);
         EXPECT_EQ(pdf_->SetFont(u"Arial", 1280, 8, true, 2), fall.ergebnis);
     }

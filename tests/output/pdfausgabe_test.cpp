@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "output/aufzeichnung.h"
 #include "output/pdfausgabe.h"
 #include "output/tpdf.h"
 #include "tests/support/ordner.h"
@@ -175,6 +176,29 @@ TEST(PdfAusgabe, FuellungenUndAnhaenge) {
         EXPECT_STREQ(e.what(),
                      "Der Anhang \"abgelehnt\" konnte nicht in die PDF-Datei aufgenommen werden.");
     }
+}
+
+// A grid goes to the library whole, as one mask mapped like a rectangle of its full size; one
+// the library cannot draw is an error, not a sheet without its code. A sink that knows only
+// rectangles gets each run of black cells in a row as one, and nothing of cells that make no
+// whole rows.
+TEST(PdfAusgabe, RasterAlsEineMaske) {
+    Protokoll log;
+    std::unique_ptr<TPDF> pdf;
+    PdfAusgabe ausgabe(pdf, FAKE_PROTOKOLL);
+    ausgabe.rastere(10, 20, 1, 2, 3, {1, 1, 0, 0, 1, 1});
+    const Zeilen erste = log.neu();
+    EXPECT_EQ(erste.back(), "FillMask 30 735.2 9 10.8 3 2 110 011");
+    EXPECT_THROW(ausgabe.rastere(10, 20, 1, 1, 1, {1}), Exception);
+
+    Aufzeichnung aufzeichnung;
+    aufzeichnung.rastere(10, 20, 0.5, 1.5, 4, {1, 1, 0, 1, 0, 0, 0, 0, 0, 1, 1, 1});
+    EXPECT_EQ(aufzeichnung.fuellungen(),
+              (std::vector<Fuellung>{
+                  {1, 10, 20, 1, 1.5}, {1, 11.5, 20, 0.5, 1.5}, {1, 10.5, 23, 1.5, 1.5}}));
+    aufzeichnung.rastere(10, 20, 1, 1, 4, {1, 1, 1});
+    aufzeichnung.rastere(10, 20, 1, 1, 0, {1});
+    EXPECT_EQ(aufzeichnung.fuellungen().size(), 3U);
 }
 
 // A font the library cannot find is an error before any text is placed: the page would show

@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "output/aufzeichnung.h"
 #include "tests/support/ordner.h"
 #include "tests/support/programmlauf.h"
 #include "text/fehler.h"
@@ -14,13 +15,17 @@
 namespace tolvek {
 namespace {
 
-// The code drawn from its rectangles as a grey map, four pixels a module, quiet zone included:
-// what the sheet draws, not the module matrix itself, goes to the scanner.
+// The code as a sink that knows only rectangles draws it (the printer does), painted as a grey
+// map, four pixels a module, quiet zone included: what reaches paper, not the module matrix
+// itself, goes to the scanner.
 std::string graubild(const Qrcode& code) {
     const int pixel = 4;
     const int seite = (code.breite + 2 * ruhezone) * pixel;
+    Aufzeichnung aufzeichnung;
+    aufzeichnung.rastere(ruhezone * pixel, ruhezone * pixel, pixel, pixel, code.breite,
+                         code.dunkel);
     std::string bild(static_cast<std::size_t>(seite) * static_cast<std::size_t>(seite), '\xFF');
-    for (const Flaeche& f : codeflaechen(code, 0, 0, pixel)) {
+    for (const Fuellung& f : aufzeichnung.fuellungen()) {
         for (int y = static_cast<int>(f.y); y < static_cast<int>(f.y + f.hoehe); ++y) {
             for (int x = static_cast<int>(f.x); x < static_cast<int>(f.x + f.breite); ++x) {
                 bild[static_cast<std::size_t>(y * seite + x)] = '\0';
@@ -59,23 +64,11 @@ TEST(Qrcode, ScannerLiestDieBytesZurueck) {
     }
 }
 
-TEST(Qrcode, FlaechenDeckenGenauDieDunklenModule) {
+TEST(Qrcode, VersionEinsHatEinundzwanzigModule) {
     const Qrcode code = qrcode("BCD\n002\n1\nSCT\n");
-    std::size_t dunkel = 0;
-    for (const uint8_t m : code.dunkel) {
-        dunkel += m;
-    }
-    double flaeche = 0;
-    for (const Flaeche& f : codeflaechen(code, 10, 20, 0.5)) {
-        EXPECT_GE(f.x, 10 + ruhezone * 0.5);
-        EXPECT_GE(f.y, 20 + ruhezone * 0.5);
-        EXPECT_LE(f.x + f.breite, 10 + (ruhezone + code.breite) * 0.5 + 1e-9);
-        EXPECT_DOUBLE_EQ(f.hoehe, 0.5);
-        flaeche += f.breite * f.hoehe;
-    }
-    EXPECT_DOUBLE_EQ(flaeche, static_cast<double>(dunkel) * 0.25);
     // Version 1 at level M: 21 modules a side.
     EXPECT_EQ(code.breite, 21);
+    EXPECT_EQ(code.dunkel.size(), 21U * 21U);
 }
 
 TEST(Qrcode, ZuVieleBytesSindEinFehler) {

@@ -79,6 +79,12 @@ int32_t pdfFillRect(dynapdf_instance* pdf, double x, double y, double b, double 
     a.x = x, a.y = y, a.breite = b, a.hoehe = h;
     return aufruf(pdf);
 }
+int32_t pdfFillMask(dynapdf_instance* pdf, double x, double y, double b, double h, int32_t s,
+                    int32_t z, const uint8_t* zellen) {
+    a.x = x, a.y = y, a.breite = b, a.hoehe = h;
+    a.spalten = s, a.zeilen = z, a.zellen = zellen;
+    return aufruf(pdf);
+}
 int32_t pdfEmbedFileW(dynapdf_instance* pdf, const char16_t* n, const char16_t* m,
                       const char16_t* b, const void* d, uint32_t l) {
     utf16(n);

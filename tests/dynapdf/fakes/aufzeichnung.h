@@ -29,6 +29,9 @@ struct fake_aufzeichnung {
     char16_t beschreibung[FAKE_TEXTLAENGE];
     const void* daten;
     uint32_t laenge;
+    /* pdfFillMask: the grid (its corner and size go to x, y, breite, hoehe) */
+    int32_t spalten, zeilen;
+    const uint8_t* zellen;
 };
 
 #ifdef __cplusplus

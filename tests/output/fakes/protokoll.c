@@ -134,6 +134,26 @@ int32_t pdfFillRect(dynapdf_instance* pdf, double x, double y, double breite, do
     zeile(z);
     return 1;
 }
+/* Logs the grid as its rows of 0 and 1; answers 0 for a grid of one cell, as the library
+ * does when it cannot draw one. */
+int32_t pdfFillMask(dynapdf_instance* pdf, double x, double y, double breite, double hoehe,
+                    int32_t spalten, int32_t zeilen, const uint8_t* zellen) {
+    char z[400];
+    int n;
+    int32_t i;
+    (void)pdf;
+    n = snprintf(z, sizeof z, "FillMask %g %g %g %g %d %d", x, y, breite, hoehe, (int)spalten,
+                 (int)zeilen);
+    for (i = 0; i < spalten * zeilen && n > 0 && (size_t)n + 3 < sizeof z; ++i) {
+        if (i % spalten == 0) {
+            z[n++] = ' ';
+        }
+        z[n++] = zellen[i] ? '1' : '0';
+    }
+    z[n] = 0;
+    zeile(z);
+    return spalten * zeilen > 1;
+}
 /* Answers 0 for a file named "abgelehnt", as the library does when it cannot keep one. */
 int32_t pdfEmbedFileW(dynapdf_instance* pdf, const char16_t* name, const char16_t* typ,
                       const char16_t* beschreibung, const void* daten, uint32_t laenge) {
