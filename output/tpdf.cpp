@@ -27,15 +27,17 @@ bool boolean(int32_t result) {
 // $ORIGIN, so a bare name finds the library beside them. Under AddressSanitizer, though,
 // dlopen runs inside the runtime's interceptor and the search uses the runtime's paths instead
 // of the program's; for a bare name the folder of the program is therefore tried as well,
-// which is the same place.
+// which is the same place. Symbols are bound on their first call: of the thousands the library's
+// dependencies import (the X11 ones among them), a document calls few, and binding them all at
+// load took a measurable part of a run of one invoice.
 void* lade(const std::string& name) {
-    void* modul = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* modul = dlopen(name.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (modul == nullptr && name.find('/') == std::string::npos) {
         std::error_code fehler;
         const auto programm = std::filesystem::read_symlink("/proc/self/exe", fehler);
         if (!fehler) {
             const auto neben = programm.parent_path() / name;
-            modul = dlopen(neben.c_str(), RTLD_NOW | RTLD_LOCAL);
+            modul = dlopen(neben.c_str(), RTLD_LAZY | RTLD_LOCAL);
         }
     }
     return modul;
