@@ -1,8 +1,10 @@
-// Any bytes as a hybrid PDF: the embedded e-invoice is looked for with the limit the way in
-// uses, and a CII or ZUGFeRD 1.0 invoice found is converted. Either step may refuse with the
-// program's own error; any other way out is a finding.
+// Any bytes as a hybrid PDF: the copy of its pages that their text is read from is made, the
+// embedded e-invoice is looked for with the limit the way in uses, and a CII or ZUGFeRD 1.0
+// invoice found is converted. The copy is a PDF or nothing; the other steps may refuse with
+// the program's own error; any other way out is a finding.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,7 @@
 #include "cii/zugferd1zuubl.h"
 #include "fuzzhilfen.h"
 #include "pdf/eingebettet.h"
+#include "pdf/ohnefarbprofile.h"
 #include "pdf/wurzel.h"
 #include "text/fehler.h"
 
@@ -22,6 +25,9 @@ constexpr std::size_t kGrenze = 64 << 20;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     using tolvek::fuzz::verlange;
     const std::string_view pdf(reinterpret_cast<const char*>(daten), groesse);
+    if (const std::optional<std::string> kopie = tolvek::ohnefarbprofile(pdf)) {
+        verlange(kopie->rfind("%PDF-", 0) == 0, "the pages' copy is no PDF");
+    }
     tolvek::EingebetteteRechnung r;
     try {
         r = tolvek::eingebetteterechnung(pdf, kGrenze);

@@ -2,10 +2,14 @@
 
 #include <exception>
 #include <memory>
+#include <set>
+#include <vector>
 
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
 #include "pdf/stillerleser.h"
@@ -35,17 +39,10 @@ bool ersetzeprofil(QPDFObjectHandle& farbraum) {
 }
 
 // The files a hybrid PDF carries are not part of its pages, and the e-invoice among them may be
-// nearly the whole file: the copy leaves them out, so it costs the pages alone. Their places
-// (the name tree, the associated files of the document and of each page, file attachment
-// annotations) lose them, and a stream that calls itself an embedded file is emptied, wherever
-// else it is referred to.
+// nearly the whole file: the copy leaves them out, so it costs the pages alone. The places on
+// a page that list them (its associated files, file attachment annotations) lose them, and the
+// walk empties a stream that calls itself an embedded file wherever else a page refers to it.
 void ohnedateien(QPDF& q) {
-    QPDFObjectHandle wurzel = q.getRoot();
-    wurzel.removeKey("/AF");
-    QPDFObjectHandle namen = wurzel.getKey("/Names");
-    if (namen.isDictionary()) {
-        namen.removeKey("/EmbeddedFiles");
-    }
     for (QPDFObjectHandle seite : q.getAllPages()) {
         seite.removeKey("/AF");
         QPDFObjectHandle anmerkungen = seite.getKey("/Annots");
@@ -65,43 +62,116 @@ bool isteingebettetedatei(QPDFObjectHandle& objekt) {
     return objekt.isStream() && objekt.getDict().getKey("/Type").isNameAndEquals("/EmbeddedFile");
 }
 
+// What a page's text can depend on, walked once: its resources, contents, annotations with
+// their appearances, and whatever those refer to. Every colour space met on the way, in an
+// array, a dictionary or one inside another, becomes its device space. The walk never climbs
+// back to a page's parent or an annotation's page, so it stays within what the pages show.
+class Seitenweg {
+  public:
+    void besuche(QPDFObjectHandle objekt, int tiefe = 0) {
+        if (tiefe > kTiefe || !merke(objekt)) {
+            return;
+        }
+        if (objekt.isArray()) {
+            if (ersetzeprofil(objekt)) {
+                return;
+            }
+            for (int i = 0; i < objekt.getArrayNItems(); ++i) {
+                QPDFObjectHandle teil = objekt.getArrayItem(i);
+                if (!ersetzeprofil(teil)) {
+                    besuche(teil, tiefe + 1);
+                }
+            }
+        } else if (isteingebettetedatei(objekt)) {
+            objekt.replaceStreamData("", QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
+        } else if (objekt.isDictionary() || objekt.isStream()) {
+            QPDFObjectHandle dict = objekt.isStream() ? objekt.getDict() : objekt;
+            for (const auto& schluessel : dict.getKeys()) {
+                // Back to the page tree, or from an annotation to its page.
+                if (schluessel == "/Parent" || schluessel == "/P") {
+                    continue;
+                }
+                QPDFObjectHandle wert = dict.getKey(schluessel);
+                if (!ersetzeprofil(wert)) {
+                    besuche(wert, tiefe + 1);
+                }
+            }
+        }
+    }
+
+  private:
+    // Deeper nesting than this is no page's: a PDF built to exhaust the stack stops here.
+    static constexpr int kTiefe = 256;
+
+    // False for an indirect object already met.
+    bool merke(const QPDFObjectHandle& objekt) {
+        return !objekt.isIndirect() || gesehen_.insert(objekt.getObjGen()).second;
+    }
+
+    std::set<QPDFObjGen> gesehen_;
+};
+
+constexpr const char* kErbteil[] = {"/Resources", "/MediaBox", "/CropBox", "/Rotate"};
+// Deeper page trees than this are no document's: a PDF built to loop stops here.
+constexpr int kBaumtiefe = 64;
+
+// What a page takes from the page tree above it, set on the page itself.
+void erbe(QPDFObjectHandle& seite) {
+    for (const char* schluessel : kErbteil) {
+        if (seite.hasKey(schluessel)) {
+            continue;
+        }
+        QPDFObjectHandle knoten = seite.getKey("/Parent");
+        for (int tiefe = 0; knoten.isDictionary() && tiefe < kBaumtiefe; ++tiefe) {
+            if (knoten.hasKey(schluessel)) {
+                QPDFObjectHandle wert = knoten.getKey(schluessel);
+                seite.replaceKey(schluessel, wert.isIndirect() ? wert : wert.shallowCopy());
+                break;
+            }
+            knoten = knoten.getKey("/Parent");
+        }
+    }
+}
+
+// Once every page holds what it inherits, the page tree above it gives nothing more. Left
+// there, it would make qpdf push it down again when a page is copied, numbering a new object
+// for it, which makes qpdf read every object of the document first.
+void ohneerbe(QPDFObjectHandle seite) {
+    QPDFObjectHandle knoten = seite.getKey("/Parent");
+    for (int tiefe = 0; knoten.isDictionary() && tiefe < kBaumtiefe; ++tiefe) {
+        for (const char* schluessel : kErbteil) {
+            knoten.removeKey(schluessel);
+        }
+        knoten = knoten.getKey("/Parent");
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> ohnefarbprofile(std::string_view pdf) {
     try {
         QPDF q;
         oeffnestill(q, pdf);
-        q.getRoot().removeKey("/OutputIntents");
         ohnedateien(q);
-        // Every object once: colour spaces stand in resources, in other colour spaces and
-        // in images, directly or by reference.
-        for (QPDFObjectHandle objekt : q.getAllObjects()) {
-            if (objekt.isArray()) {
-                if (ersetzeprofil(objekt)) {
-                    continue;
-                }
-                for (int i = 0; i < objekt.getArrayNItems(); ++i) {
-                    QPDFObjectHandle teil = objekt.getArrayItem(i);
-                    ersetzeprofil(teil);
-                }
-            } else if (isteingebettetedatei(objekt)) {
-                objekt.replaceStreamData("", QPDFObjectHandle::newNull(),
-                                         QPDFObjectHandle::newNull());
-            } else if (objekt.isDictionary() || objekt.isStream()) {
-                QPDFObjectHandle dict = objekt.isStream() ? objekt.getDict() : objekt;
-                for (const auto& schluessel : dict.getKeys()) {
-                    QPDFObjectHandle wert = dict.getKey(schluessel);
-                    ersetzeprofil(wert);
-                    if (wert.isDictionary() && !wert.isIndirect()) {
-                        for (const auto& innen : wert.getKeys()) {
-                            QPDFObjectHandle w = wert.getKey(innen);
-                            ersetzeprofil(w);
-                        }
-                    }
-                }
-            }
+        Seitenweg weg;
+        const std::vector<QPDFObjectHandle> seiten = q.getAllPages();
+        for (QPDFObjectHandle seite : seiten) {
+            erbe(seite);
+            weg.besuche(seite);
         }
-        QPDFWriter w(q);
+        for (const QPDFObjectHandle& seite : seiten) {
+            ohneerbe(seite);
+        }
+        // The pages alone go into a new document: writing the whole one would read every
+        // object of it, and its structure tree, metadata and output intents may be most of
+        // them.
+        QPDF kopie;
+        kopie.emptyPDF();
+        QPDFPageDocumentHelper neueseiten(kopie);
+        for (const QPDFObjectHandle& seite : seiten) {
+            neueseiten.addPage(QPDFPageObjectHelper(seite), false);
+        }
+        QPDFWriter w(kopie);
         w.setOutputMemory();
         w.setCompressStreams(false);
         w.setStreamDataMode(qpdf_s_preserve);

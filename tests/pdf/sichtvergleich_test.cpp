@@ -12,6 +12,7 @@
 #include "cii/ciizuubl.h"
 #include "cii/zugferd1zuubl.h"
 #include "pdf/eingebettet.h"
+#include "pdf/ohnefarbprofile.h"
 #include "pdf/textvergleich.h"
 #include "tests/pdf/baupdf.h"
 #include "tests/pdf/korpus.h"
@@ -178,6 +179,69 @@ TEST(Sichtvergleich, GebauteSeiten) {
     const Befunde kaputt = sichtvergleich("%PDF-1.7\nkaputt", b);
     ASSERT_EQ(kaputt.size(), 1U);
     EXPECT_EQ(kaputt[0].regel, "PDF-XML-0");
+}
+
+// The pages are read from a copy of them alone, each of their colour spaces a device space:
+// a page whose resources stand in the page tree above it keeps them, a form it draws keeps its
+// own, and nothing else of the document (output intents, structure tree, embedded files) is
+// copied, nor any colour profile.
+TEST(Sichtvergleich, KopieNurDerSeitenOhneFarbprofile) {
+    Baupdf b;
+    b.seite({"Rechnung 471102"});
+    b.seite({"Zahlbetrag 314,86 EUR"});
+    QPDF& q = b.pdf();
+    QPDFObjectHandle profil = q.newStream("kein echtes Profil");
+    profil.getDict().replaceKey("/N", QPDFObjectHandle::newInteger(3));
+    const QPDFObjectHandle icc =
+        QPDFObjectHandle::newArray({QPDFObjectHandle::newName("/ICCBased"), profil});
+    const std::vector<QPDFObjectHandle> seiten = q.getAllPages();
+    ASSERT_EQ(seiten.size(), 2U);
+
+    QPDFObjectHandle erste = seiten[0];
+    QPDFObjectHandle geerbt = erste.getKey("/Resources");
+    geerbt.replaceKey("/ColorSpace", QPDFObjectHandle::parse("<< >>"));
+    geerbt.getKey("/ColorSpace").replaceKey("/CS0", icc);
+    erste.getKey("/Parent").replaceKey("/Resources", geerbt);
+    erste.removeKey("/Resources");
+
+    QPDFObjectHandle zweite = seiten[1];
+    QPDFObjectHandle formular =
+        q.newStream("/CS1 cs 0 0 1 sc BT /F1 11 Tf 60 600 Td (Formular) Tj ET");
+    formular.getDict().replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
+    formular.getDict().replaceKey("/BBox", QPDFObjectHandle::parse("[0 0 595 842]"));
+    QPDFObjectHandle formmittel = QPDFObjectHandle::parse("<< >>");
+    formmittel.replaceKey("/Font", zweite.getKey("/Resources").getKey("/Font"));
+    formmittel.replaceKey("/ColorSpace", QPDFObjectHandle::parse("<< >>"));
+    formmittel.getKey("/ColorSpace").replaceKey("/CS1", icc);
+    formular.getDict().replaceKey("/Resources", formmittel);
+    zweite.getKey("/Resources").replaceKey("/XObject", QPDFObjectHandle::parse("<< >>"));
+    zweite.getKey("/Resources").getKey("/XObject").replaceKey("/Fm0", formular);
+    zweite.replaceKey("/Contents", q.newStream("BT /F1 11 Tf 60 780 Td (Zahlbetrag 314,86 EUR) "
+                                               "Tj ET q /Fm0 Do Q"));
+
+    QPDFObjectHandle absicht = QPDFObjectHandle::parse("<< /Type /OutputIntent /S /GTS_PDFA1 >>");
+    absicht.replaceKey("/DestOutputProfile", profil);
+    b.katalog().replaceKey("/OutputIntents", QPDFObjectHandle::newArray({absicht}));
+    b.katalog().replaceKey("/StructTreeRoot",
+                           q.makeIndirectObject(QPDFObjectHandle::parse(
+                               "<< /Type /StructTreeRoot /K [<< /Type /StructElem /S /P >>] >>")));
+    b.anhang("factur-x.xml", "<rsm:CrossIndustryInvoice/>", Ort::namensbaum);
+    const std::string pdf = b.geschrieben(false);
+    ASSERT_NE(pdf.find("/ICCBased"), std::string::npos);
+
+    const std::optional<std::string> kopie = ohnefarbprofile(pdf);
+    ASSERT_TRUE(kopie.has_value());
+    for (const char* fehlt : {"/ICCBased", "kein echtes Profil", "/OutputIntents",
+                              "/StructTreeRoot", "/StructElem", "/EmbeddedFile", "factur-x"}) {
+        EXPECT_EQ(kopie->find(fehlt), std::string::npos) << fehlt;
+    }
+    const std::optional<std::string> text = seitentext(pdf);
+    ASSERT_TRUE(text.has_value());
+    for (const char* steht : {"Rechnung 471102", "Zahlbetrag 314,86 EUR", "Formular"}) {
+        EXPECT_NE(text->find(steht), std::string::npos) << steht << " in " << *text;
+    }
+    // One line end after each page's text: both pages are there, in their order.
+    EXPECT_LT(text->find("Rechnung 471102"), text->find("Zahlbetrag"));
 }
 
 // Each public hybrid PDF's pages against its own XML, each outcome checked against what
