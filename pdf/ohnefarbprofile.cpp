@@ -63,13 +63,18 @@ bool isteingebettetedatei(QPDFObjectHandle& objekt) {
 }
 
 // What a page's text can depend on, walked once: its resources, contents, annotations with
-// their appearances, and whatever those refer to. Every colour space met on the way, in an
-// array, a dictionary or one inside another, becomes its device space. The walk never climbs
-// back to a page's parent or an annotation's page, so it stays within what the pages show.
+// their appearances, and whatever those refer to, as qpdf follows them when it copies the page:
+// everything but other pages. Every colour space met on the way, in an array, a dictionary or
+// one inside another, becomes its device space.
 class Seitenweg {
   public:
     void besuche(QPDFObjectHandle objekt, int tiefe = 0) {
-        if (tiefe > kTiefe || !merke(objekt)) {
+        if (tiefe > kTiefe) {
+            zutief_ = true;
+            return;
+        }
+        // Another page is walked on its own, from the start.
+        if ((tiefe > 0 && objekt.isPageObject()) || !merke(objekt)) {
             return;
         }
         if (objekt.isArray()) {
@@ -87,10 +92,6 @@ class Seitenweg {
         } else if (objekt.isDictionary() || objekt.isStream()) {
             QPDFObjectHandle dict = objekt.isStream() ? objekt.getDict() : objekt;
             for (const auto& schluessel : dict.getKeys()) {
-                // Back to the page tree, or from an annotation to its page.
-                if (schluessel == "/Parent" || schluessel == "/P") {
-                    continue;
-                }
                 QPDFObjectHandle wert = dict.getKey(schluessel);
                 if (!ersetzeprofil(wert)) {
                     besuche(wert, tiefe + 1);
@@ -99,8 +100,11 @@ class Seitenweg {
         }
     }
 
+    // Whether something refers deeper than any page does. qpdf copies a page by following its
+    // references recursively, so such a page would exhaust the stack: it is not copied.
+    bool zutief() const { return zutief_; }
+
   private:
-    // Deeper nesting than this is no page's: a PDF built to exhaust the stack stops here.
     static constexpr int kTiefe = 256;
 
     // False for an indirect object already met.
@@ -109,6 +113,7 @@ class Seitenweg {
     }
 
     std::set<QPDFObjGen> gesehen_;
+    bool zutief_ = false;
 };
 
 constexpr const char* kErbteil[] = {"/Resources", "/MediaBox", "/CropBox", "/Rotate"};
@@ -158,6 +163,9 @@ std::optional<std::string> ohnefarbprofile(std::string_view pdf) {
         for (QPDFObjectHandle seite : seiten) {
             erbe(seite);
             weg.besuche(seite);
+        }
+        if (weg.zutief()) {
+            return std::nullopt;
         }
         for (const QPDFObjectHandle& seite : seiten) {
             ohneerbe(seite);

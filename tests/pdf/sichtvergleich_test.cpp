@@ -244,6 +244,43 @@ TEST(Sichtvergleich, KopieNurDerSeitenOhneFarbprofile) {
     EXPECT_LT(text->find("Rechnung 471102"), text->find("Zahlbetrag"));
 }
 
+// qpdf copies a page by following its references recursively: a page that refers 20,000
+// forms deep is not copied (that would exhaust the stack) but read as it is. A page tree among
+// its own kids has its pages read too. Either way the pages' text is read, and nothing hangs.
+TEST(Sichtvergleich, KopieBeiTiefenUndSchleifen) {
+    Baupdf tief;
+    tief.seite({"Rechnung 471102"});
+    QPDF& q = tief.pdf();
+    QPDFObjectHandle oben = q.newStream("");
+    QPDFObjectHandle glied = oben;
+    for (int i = 0; i < 20000; ++i) {
+        QPDFObjectHandle naechstes = q.newStream("");
+        QPDFObjectHandle mittel = QPDFObjectHandle::parse("<< /XObject << >> >>");
+        mittel.getKey("/XObject").replaceKey("/X", naechstes);
+        glied.getDict().replaceKey("/Resources", mittel);
+        glied = naechstes;
+    }
+    QPDFObjectHandle seite = q.getAllPages()[0];
+    seite.getKey("/Resources").replaceKey("/XObject", QPDFObjectHandle::parse("<< >>"));
+    seite.getKey("/Resources").getKey("/XObject").replaceKey("/Fm0", oben);
+    const std::string pdf = tief.geschrieben();
+    EXPECT_FALSE(ohnefarbprofile(pdf).has_value());
+    const std::optional<std::string> text = seitentext(pdf);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_NE(text->find("Rechnung 471102"), std::string::npos);
+
+    Baupdf schleife;
+    schleife.seite({"Rechnung 471102"});
+    schleife.seite({"Seite zwei"});
+    QPDFObjectHandle seiten = schleife.katalog().getKey("/Pages");
+    seiten.getKey("/Kids").appendItem(seiten);
+    const std::string kreis = schleife.geschrieben();
+    const std::optional<std::string> beide = seitentext(kreis);
+    ASSERT_TRUE(beide.has_value());
+    EXPECT_NE(beide->find("Rechnung 471102"), std::string::npos);
+    EXPECT_NE(beide->find("Seite zwei"), std::string::npos);
+}
+
 // Each public hybrid PDF's pages against its own XML, each outcome checked against what
 // pdftotext reads from the pages. Three samples really disagree with themselves: the 2015
 // ZUGFeRD 1.0 page totals 406,82 EUR where its XML asks for 571.04, and two ZUGFeRD 2 samples
