@@ -23,6 +23,9 @@ class Belegvergabe {
     // Tells early which path the run will ask for, so that runs side by side need not wait
     // for this one when their paths cannot meet. Runs one after another need not be told.
     virtual void vormerken(const Text& pdfpfad) { static_cast<void>(pdfpfad); }
+    // Whether another run of the call may wait for this one's path. Only then is the PDF
+    // written ahead of its path: alone, a run gains nothing by it and pays a file and a rename.
+    virtual bool mitanderen() const { return true; }
     // The path a PDF meant for pdfpfad gets: pdfpfad itself when no earlier file of this call
     // took it, else the first free numbered copy. The path counts as taken from now on; a run
     // whose PDF is then not written hands it back with freigeben.

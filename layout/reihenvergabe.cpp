@@ -19,6 +19,10 @@ void Reihenvergabe::Lauf::vormerken(const Text& pdfpfad) {
     reihe_.vormerken(rang_, pdfpfad);
 }
 
+bool Reihenvergabe::Lauf::mitanderen() const {
+    return reihe_.stand_.size() > 1;
+}
+
 Text Reihenvergabe::Lauf::vergib(const Text& pdfpfad) {
     return reihe_.vergib(rang_, pdfpfad);
 }

@@ -34,6 +34,7 @@ class Reihenvergabe {
         Lauf& operator=(const Lauf&) = delete;
 
         void vormerken(const Text& pdfpfad) override;
+        bool mitanderen() const override;
         Text vergib(const Text& pdfpfad) override;
         void freigeben(const Text& pfad) override;
 

@@ -55,7 +55,9 @@ Text schliesseab(Ausgabe& ausgabe, const Text& ziel, Belegvergabe* vergabe, cons
         return ausgabe.abschliessen(pdfpfad);
     }
     // Runs of the same number wait for each other's path; the document is on the disk before.
-    ausgabe.vorabschreiben(ziel);
+    if (vergabe->mitanderen()) {
+        ausgabe.vorabschreiben(ziel);
+    }
     Text pdfpfad = vergabe->vergib(ziel);
     while (!frei(pdfpfad)) {
         // A path passed over stays taken for the rest of the call.

@@ -146,6 +146,16 @@ TEST(Reihenvergabe, Stamm) {
     }
 }
 
+// Only a run that others of its call may wait for writes its PDF ahead of its path: a call of
+// one file has none.
+TEST(Reihenvergabe, MitAnderenNurBeiMehrerenLaeufen) {
+    Reihenvergabe allein(1);
+    EXPECT_FALSE(Reihenvergabe::Lauf(allein, 0).mitanderen());
+    Reihenvergabe zwei(2);
+    EXPECT_TRUE(Reihenvergabe::Lauf(zwei, 0).mitanderen());
+    EXPECT_TRUE(Reihenvergabe::Lauf(zwei, 1).mitanderen());
+}
+
 // Runs of other numbers do not wait for an earlier run that is still laying out, once it has
 // said which path it wants.
 TEST(Reihenvergabe, AndereNummerWartetNichtAufDasLayout) {
