@@ -1,5 +1,6 @@
 #include "zahlcode/qrcode.h"
 
+#include <dlfcn.h>
 #include <qrencode.h>
 
 #include <cerrno>
@@ -11,16 +12,42 @@ namespace tolvek {
 
 namespace {
 
+// libqrencode's two functions, looked up when the first code is made: most runs make none (a
+// credit note, a letter without its sheet), and loading the library at every start cost such a
+// run more than the code costs one that draws it. It stays loaded until the program ends.
+struct Qrencode {
+    decltype(&QRcode_encodeData) kodiere = nullptr;
+    decltype(&QRcode_free) loesche = nullptr;
+};
+
+const Qrencode& qrencode() {
+    static const Qrencode bibliothek = [] {
+        Qrencode b;
+        if (void* modul = dlopen(TOLVEK_QRENCODE, RTLD_LAZY | RTLD_LOCAL)) {
+            b.kodiere =
+                reinterpret_cast<decltype(&QRcode_encodeData)>(dlsym(modul, "QRcode_encodeData"));
+            b.loesche = reinterpret_cast<decltype(&QRcode_free)>(dlsym(modul, "QRcode_free"));
+        }
+        return b;
+    }();
+    return bibliothek;
+}
+
 struct CodeLoeschen {
-    void operator()(QRcode* c) const { QRcode_free(c); }
+    void operator()(QRcode* c) const { qrencode().loesche(c); }
 };
 
 }  // namespace
 
 Qrcode qrcode(std::string_view daten) {
+    const Qrencode& bibliothek = qrencode();
+    if (bibliothek.kodiere == nullptr || bibliothek.loesche == nullptr) {
+        throw Exception("Der QR-Code kann nicht erzeugt werden: " TOLVEK_QRENCODE " fehlt.");
+    }
+    errno = 0;
     const std::unique_ptr<QRcode, CodeLoeschen> code(
-        QRcode_encodeData(static_cast<int>(daten.size()),
-                          reinterpret_cast<const unsigned char*>(daten.data()), 0, QR_ECLEVEL_M));
+        bibliothek.kodiere(static_cast<int>(daten.size()),
+                           reinterpret_cast<const unsigned char*>(daten.data()), 0, QR_ECLEVEL_M));
     if (!code) {
         throw Exception(errno == ERANGE ? "Die Daten passen in keinen QR-Code."
                                         : "Der QR-Code kann nicht erzeugt werden.");
