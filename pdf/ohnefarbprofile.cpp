@@ -42,18 +42,16 @@ bool ersetzeprofil(QPDFObjectHandle& farbraum) {
 // nearly the whole file: the copy leaves them out, so it costs the pages alone. The places on
 // a page that list them (its associated files, file attachment annotations) lose them, and the
 // walk empties a stream that calls itself an embedded file wherever else a page refers to it.
-void ohnedateien(QPDF& q) {
-    for (QPDFObjectHandle seite : q.getAllPages()) {
-        seite.removeKey("/AF");
-        QPDFObjectHandle anmerkungen = seite.getKey("/Annots");
-        if (!anmerkungen.isArray()) {
-            continue;
-        }
-        for (int i = 0; i < anmerkungen.getArrayNItems(); ++i) {
-            QPDFObjectHandle a = anmerkungen.getArrayItem(i);
-            if (a.isDictionary() && a.getKey("/Subtype").isNameAndEquals("/FileAttachment")) {
-                a.removeKey("/FS");
-            }
+void ohnedateien(QPDFObjectHandle& seite) {
+    seite.removeKey("/AF");
+    QPDFObjectHandle anmerkungen = seite.getKey("/Annots");
+    if (!anmerkungen.isArray()) {
+        return;
+    }
+    for (int i = 0; i < anmerkungen.getArrayNItems(); ++i) {
+        QPDFObjectHandle a = anmerkungen.getArrayItem(i);
+        if (a.isDictionary() && a.getKey("/Subtype").isNameAndEquals("/FileAttachment")) {
+            a.removeKey("/FS");
         }
     }
 }
@@ -157,10 +155,10 @@ std::optional<std::string> ohnefarbprofile(std::string_view pdf) {
     try {
         QPDF q;
         oeffnestill(q, pdf);
-        ohnedateien(q);
         Seitenweg weg;
         const std::vector<QPDFObjectHandle> seiten = q.getAllPages();
         for (QPDFObjectHandle seite : seiten) {
+            ohnedateien(seite);
             erbe(seite);
             weg.besuche(seite);
         }

@@ -10,11 +10,6 @@ namespace tolvek {
 struct Qrcode {
     int breite = 0;               // modules per side, without the quiet zone
     std::vector<uint8_t> dunkel;  // row by row, 1 for a dark module
-
-    bool istdunkel(int x, int y) const {
-        return dunkel[static_cast<std::size_t>(y) * static_cast<std::size_t>(breite) +
-                      static_cast<std::size_t>(x)] != 0;
-    }
 };
 
 // The bytes as they are (8-bit mode), error correction level M, the smallest version that holds
