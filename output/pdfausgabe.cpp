@@ -88,12 +88,13 @@ void PdfAusgabe::platziere(int32_t x, int32_t y, const Text& text, const Text& s
                            int32_t schriftgroesse) {
     TPDF& pdf = dokument();
     // Without a font the text would silently be missing from the page: a PDF without its
-    // letter is worse than none.
+    // letter is worse than none. The library finds the font when a text is first written in
+    // it, so a text it does not write is missing its font as well.
     if (pdf.SetFont(cp1252toutf16(schriftart), DYNAPDF_STYLE_REGULAR,
-                    static_cast<double>(schriftgroesse), true, DYNAPDF_CODEPAGE_1252) <= 0) {
+                    static_cast<double>(schriftgroesse), true, DYNAPDF_CODEPAGE_1252) <= 0 ||
+        !pdf.WriteText(pdfx(x), pdfy(y), cp1252toutf16(text))) {
         throw Exception("Keine verwendbare Schrift f\xC3\xBCr " + schriftart + " gefunden.");
     }
-    pdf.WriteText(pdfx(x), pdfy(y), cp1252toutf16(text));
 }
 
 void PdfAusgabe::neueseite() {

@@ -178,28 +178,42 @@ bool Dokument::format(const Seitenformat& format) {
     return intakt();
 }
 
-bool Dokument::schrift(cairo_font_face_t* schrift, double groesse) {
+bool Dokument::schrift(Schriften::Familie* familie, double groesse) {
     if (!intakt()) {
         return false;
     }
-    // Every placement sets its font again; only a change ends what waits for the old one.
-    if (schrift != schrift_ || groesse != groesse_) {
-        zeichnewartende();
-        cairo_set_font_face(zeichner_.get(), schrift);
-        cairo_set_font_size(zeichner_.get(), groesse);
-        schrift_ = schrift;
-        groesse_ = groesse;
-    }
+    // Every placement sets its font again; only a text written in it makes it cairo's.
+    gewaehlt_ = familie;
+    gewaehltgroesse_ = groesse;
     return intakt();
 }
 
+bool Dokument::waehleschrift() {
+    cairo_font_face_t* schrift = gewaehlt_->gesicht();
+    if (schrift == nullptr) {
+        return false;
+    }
+    // Only a change ends what waits for the old font.
+    if (schrift != schrift_ || gewaehltgroesse_ != groesse_) {
+        zeichnewartende();
+        cairo_set_font_face(zeichner_.get(), schrift);
+        cairo_set_font_size(zeichner_.get(), gewaehltgroesse_);
+        schrift_ = schrift;
+        groesse_ = gewaehltgroesse_;
+    }
+    return true;
+}
+
 bool Dokument::schreibe(double x, double y, const std::string& utf8) {
-    if (!seiteoffen_ || schrift_ == nullptr || !intakt()) {
+    if (!seiteoffen_ || gewaehlt_ == nullptr || !intakt()) {
         return false;
     }
     seitebeschrieben_ = true;
     if (utf8.empty()) {
         return true;
+    }
+    if (!waehleschrift()) {
+        return false;
     }
     // cairo takes the text up to its first NUL.
     const std::string_view text(utf8.c_str());

@@ -14,6 +14,7 @@
 
 #include "platform/dynapdf/anlagen.h"
 #include "platform/dynapdf/dokumentinfo.h"
+#include "platform/dynapdf/schriften.h"
 #include "platform/dynapdf/zeiger.h"
 
 namespace dynapdf {
@@ -37,8 +38,10 @@ class Dokument {
     bool neueseite();
     bool seitebeenden();
     bool format(const Seitenformat& format);
-    bool schrift(cairo_font_face_t* schrift, double groesse);
-    // x, y: the left end of the baseline, y upward from the bottom edge.
+    // The font of the following texts; its face is resolved when the first text is written.
+    bool schrift(Schriften::Familie* familie, double groesse);
+    // x, y: the left end of the baseline, y upward from the bottom edge. False also when the
+    // current family offers no face.
     bool schreibe(double x, double y, const std::string& utf8);
 
     // x, y: the lower-left corner, y upward from the bottom edge; filled in black.
@@ -63,6 +66,9 @@ class Dokument {
     static cairo_status_t schreibeaus(void* closure, const unsigned char* daten,
                                       unsigned int laenge);
     bool intakt() const;
+    // Makes the chosen family and size cairo's current font, drawing what waits for the one
+    // before; false when the family offers no face.
+    bool waehleschrift();
     // A short text, y downward from the top, added to those that wait for the current font.
     bool wartet(double x, double y, std::string_view text);
     // Draws the texts that wait for the current font, or fills the rectangles that wait, in one
@@ -102,7 +108,11 @@ class Dokument {
     // Texts or rectangles wait, never both: adding one kind draws the other first.
     bool fuellungwartet_ = false;
     cairo_status_t textfehler_ = CAIRO_STATUS_SUCCESS;
-    cairo_font_face_t* schrift_ = nullptr;  // the current font; none yet: no text is written
+    // The font chosen for the next text (none yet: no text is written) and cairo's current one,
+    // which becomes the chosen one when a text is written.
+    Schriften::Familie* gewaehlt_ = nullptr;
+    double gewaehltgroesse_ = 0;
+    cairo_font_face_t* schrift_ = nullptr;
     double groesse_ = 0;
     bool seiteoffen_ = false;
     bool seitebeschrieben_ = false;

@@ -71,11 +71,14 @@ DYNAPDF_API int32_t pdfSetPageFormat(dynapdf_instance* pdf, int32_t format);
 /* Chooses the font for the following texts: a family name resolved through fontconfig (so
  * "Arial" gives its metric-compatible substitute), a style, a size in points greater than 0,
  * whether to embed it (fonts are always embedded as subsets, so both values are accepted) and
- * a code page. Returns the font's number in the document (1 and up), 0 for failure. */
+ * a code page. The family is resolved (fontconfig's match, the font file opened) when the
+ * first text is written in it, so a font that is set but never written in costs nothing.
+ * Returns the font's number in the document (1 and up), 0 for failure. */
 DYNAPDF_API int32_t pdfSetFontW(dynapdf_instance* pdf, const char16_t* fontname, int32_t style,
                                 double size, int32_t embed, int32_t codepage);
 /* Writes text on the open page in the current font; the left end of its baseline lies at
- * (posx, posy). An empty text writes nothing and succeeds. */
+ * (posx, posy). An empty text writes nothing and succeeds. 0 also when fontconfig offers no
+ * font for the current family. */
 DYNAPDF_API int32_t pdfWriteTextW(dynapdf_instance* pdf, double posx, double posy,
                                   const char16_t* text);
 /* Fills a rectangle on the open page in black: its lower-left corner at (posx, posy), width

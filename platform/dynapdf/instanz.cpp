@@ -59,7 +59,7 @@ int32_t Instanz::schrift(const char16_t* familie, int32_t stil, double groesse, 
         return 0;
     }
     const Schriften::Treffer treffer = schriften_.suche(familie);
-    if (treffer.nummer == 0 || !dokument_->schrift(treffer.schrift, groesse)) {
+    if (treffer.nummer == 0 || !dokument_->schrift(treffer.familie, groesse)) {
         return 0;
     }
     return treffer.nummer;

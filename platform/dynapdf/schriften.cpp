@@ -68,32 +68,37 @@ Schrift verweis(cairo_font_face_t* schrift) {
 
 }  // namespace
 
+cairo_font_face_t* Schriften::Familie::gesicht() {
+    if (schrift_) {
+        return schrift_.get();
+    }
+    auto& gesichter = gesichterdesthreads();
+    for (const auto& [name, gesicht] : gesichter) {
+        if (name == name_) {
+            schrift_ = verweis(gesicht.get());
+            return schrift_.get();
+        }
+    }
+    Schrift schrift = aufloesen(utf8(name_));
+    if (!schrift) {
+        return nullptr;
+    }
+    gesichter.emplace_back(name_, verweis(schrift.get()));
+    schrift_ = std::move(schrift);
+    return schrift_.get();
+}
+
 Schriften::Treffer Schriften::suche(std::u16string_view familie) {
     for (std::size_t i = 0; i < eintraege_.size(); ++i) {
-        if (eintraege_[i].familie == familie) {
-            return {static_cast<int32_t>(i + 1), eintraege_[i].schrift.get()};
+        if (eintraege_[i]->name() == familie) {
+            return {static_cast<int32_t>(i + 1), eintraege_[i].get()};
         }
     }
     if (familie.empty()) {
         return {0, nullptr};
     }
-    auto& gesichter = gesichterdesthreads();
-    Schrift schrift;
-    for (const auto& [name, gesicht] : gesichter) {
-        if (name == familie) {
-            schrift = verweis(gesicht.get());
-            break;
-        }
-    }
-    if (!schrift) {
-        schrift = aufloesen(utf8(familie));
-        if (!schrift) {
-            return {0, nullptr};
-        }
-        gesichter.emplace_back(std::u16string(familie), verweis(schrift.get()));
-    }
-    eintraege_.push_back({std::u16string(familie), std::move(schrift)});
-    return {static_cast<int32_t>(eintraege_.size()), eintraege_.back().schrift.get()};
+    eintraege_.push_back(std::make_unique<Familie>(std::u16string(familie)));
+    return {static_cast<int32_t>(eintraege_.size()), eintraege_.back().get()};
 }
 
 }  // namespace dynapdf

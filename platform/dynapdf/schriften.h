@@ -1,12 +1,17 @@
 #pragma once
-// The fonts of one library instance: a family name is resolved through fontconfig once per
-// thread and the cairo font face kept, because every placement sets its font again.
+// The fonts of one library instance. Every placement sets its font again, so a family is
+// looked up by name once per instance and its face kept; the face itself is resolved through
+// fontconfig and opened only when the first text is written in the family, so a family that
+// a document sets but never writes in ("Courier", which the program sets at every start)
+// costs nothing.
 
 #include <cairo.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/dynapdf/zeiger.h"
@@ -15,21 +20,32 @@ namespace dynapdf {
 
 class Schriften {
   public:
-    struct Treffer {
-        int32_t nummer;  // 1 and up, stable for the instance's lifetime
-        cairo_font_face_t* schrift;
+    // One family of the instance.
+    class Familie {
+      public:
+        explicit Familie(std::u16string name) : name_(std::move(name)) {}
+        const std::u16string& name() const { return name_; }
+        // Its regular face ("Arial" resolves to whatever fontconfig substitutes for it),
+        // resolved on the first call and kept; null when fontconfig offers no font at all
+        // (asked again on the next call).
+        cairo_font_face_t* gesicht();
+
+      private:
+        std::u16string name_;
+        Schrift schrift_;
     };
 
-    // The regular face of a family ("Arial" resolves to whatever fontconfig substitutes for
-    // it). Returns nummer 0 when the name is empty or fontconfig offers no font at all.
+    struct Treffer {
+        int32_t nummer;    // 1 and up, stable for the instance's lifetime
+        Familie* familie;  // lives as long as the instance's Schriften
+    };
+
+    // The family of that name, numbered in the order of first use; nummer 0 (and no family)
+    // when the name is empty. Nothing is resolved yet.
     Treffer suche(std::u16string_view familie);
 
   private:
-    struct Eintrag {
-        std::u16string familie;
-        Schrift schrift;
-    };
-    std::vector<Eintrag> eintraege_;
+    std::vector<std::unique_ptr<Familie>> eintraege_;
 };
 
 }  // namespace dynapdf

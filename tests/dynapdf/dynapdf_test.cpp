@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -248,6 +249,61 @@ TEST_F(Dynapdf, SetFontNumbersEachFamilyOnce) {
     EXPECT_GT(courier, 0);
     EXPECT_NE(arial_nr, courier);
     EXPECT_EQ(pdfSetFontW(pdf_, u"Arial", 1280, 12, 0, 2), arial_nr);
+}
+
+// The file fontconfig matches for a family, as the process maps it; empty when fc-match fails.
+std::string schriftdatei(const char* familie) {
+    const std::string befehl = std::string("fc-match -f '%{file}' '") + familie + "'";
+    FILE* fc = popen(befehl.c_str(), "r");
+    if (fc == nullptr) {
+        return {};
+    }
+    std::array<char, 4096> puffer{};
+    const std::size_t n = fread(puffer.data(), 1, puffer.size() - 1, fc);
+    if (pclose(fc) != 0 || n == 0) {
+        return {};
+    }
+    std::error_code fehler;
+    const std::filesystem::path pfad =
+        std::filesystem::canonical(std::string(puffer.data(), n), fehler);
+    return fehler ? std::string() : pfad.native();
+}
+
+bool abgebildet(const std::string& datei) {
+    std::ifstream karte("/proc/self/maps");
+    std::string zeile;
+    while (std::getline(karte, zeile)) {
+        if (zeile.size() >= datei.size() &&
+            zeile.compare(zeile.size() - datei.size(), datei.size(), datei) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A font that is set but never written in is never looked up: the program sets "Courier" at
+// the start of every document and writes in it nowhere. FreeType maps a font file when it
+// opens a face, so the process maps Courier's file only once a text is written in it.
+TEST_F(Dynapdf, AFamilyIsOpenedWhenTheFirstTextIsWrittenInIt) {
+    const std::string courier = schriftdatei("Courier");
+    const std::string arialdatei = schriftdatei("Arial");
+    if (courier.empty() || courier == arialdatei) {
+        GTEST_SKIP() << "fontconfig gives no font of its own for Courier";
+    }
+    ASSERT_NE(pdfCreateNewPDFA(pdf_, ""), 0);
+    ASSERT_NE(pdfAppend(pdf_), 0);
+    const int32_t nummer = pdfSetFontW(pdf_, u"Courier", 1280, 15, -1, 2);
+    EXPECT_GT(nummer, 0);
+    ASSERT_NE(pdfSetPageFormat(pdf_, 1), 0);
+    ASSERT_NE(pdfSetFontW(pdf_, u"Arial", 1280, 8, -1, 2), 0);
+    ASSERT_NE(pdfWriteTextW(pdf_, 100, 700, u"Rechnung"), 0);
+    EXPECT_EQ(pdfSetFontW(pdf_, u"Courier", 1280, 15, -1, 2), nummer);
+    // An empty text writes nothing, so it needs no face either.
+    ASSERT_NE(pdfWriteTextW(pdf_, 100, 680, u""), 0);
+    EXPECT_TRUE(abgebildet(arialdatei));
+    EXPECT_FALSE(abgebildet(courier));
+    ASSERT_NE(pdfWriteTextW(pdf_, 100, 660, u"Courier"), 0);
+    EXPECT_TRUE(abgebildet(courier));
 }
 
 TEST_F(Dynapdf, CloseFileThatCannotWriteReturns0AndLeavesNothingUnderTheName) {

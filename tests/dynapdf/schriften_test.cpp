@@ -24,28 +24,36 @@ double vorschub(cairo_font_face_t* schrift) {
 }
 
 TEST(Schriften, EinGesichtJeThreadUeberDieDokumenteHinweg) {
-    const Schriften::Treffer erstes = Schriften().suche(u"Arial");
-    ASSERT_EQ(erstes.nummer, 1);
+    cairo_font_face_t* erstes = nullptr;
+    {
+        Schriften eins;
+        const Schriften::Treffer arial = eins.suche(u"Arial");
+        ASSERT_EQ(arial.nummer, 1);
+        erstes = arial.familie->gesicht();
+        ASSERT_NE(erstes, nullptr);
+    }
     Schriften zweites;
     EXPECT_EQ(zweites.suche(u"Courier").nummer, 1);
     const Schriften::Treffer wieder = zweites.suche(u"Arial");
     EXPECT_EQ(wieder.nummer, 2);
+    EXPECT_EQ(zweites.suche(u"Courier").nummer, 1);
     // The same thread's next document draws with the face it opened before.
-    EXPECT_EQ(wieder.schrift, erstes.schrift);
+    EXPECT_EQ(wieder.familie->gesicht(), erstes);
 
     cairo_font_face_t* anderes = nullptr;
     double anderesbreite = 0;
     std::thread([&] {
         Schriften dort;
-        anderes = dort.suche(u"Arial").schrift;
+        anderes = dort.suche(u"Arial").familie->gesicht();
         anderesbreite = vorschub(anderes);
     }).join();
-    EXPECT_NE(anderes, wieder.schrift);
+    EXPECT_NE(anderes, wieder.familie->gesicht());
     // Same file, same widths; and this thread's face outlives the other thread's.
-    const double breite = vorschub(wieder.schrift);
+    const double breite = vorschub(wieder.familie->gesicht());
     EXPECT_GT(breite, 0);
     EXPECT_DOUBLE_EQ(anderesbreite, breite);
     EXPECT_EQ(zweites.suche(u"").nummer, 0);
+    EXPECT_EQ(zweites.suche(u"").familie, nullptr);
 }
 
 }  // namespace

@@ -32,9 +32,11 @@ class Protokoll {
         leeren_ = reinterpret_cast<void (*)()>(dlsym(handle_, "fakeLeeren"));
         close_ = reinterpret_cast<void (*)(int)>(dlsym(handle_, "fakeCloseErgebnis"));
         schrift_ = reinterpret_cast<void (*)(int)>(dlsym(handle_, "fakeSchriftErgebnis"));
+        text_ = reinterpret_cast<void (*)(int)>(dlsym(handle_, "fakeTextErgebnis"));
         leeren_();
         close_(1);
         schrift_(1);
+        text_(1);
     }
     ~Protokoll() { dlclose(handle_); }
     Protokoll(const Protokoll&) = delete;
@@ -52,6 +54,7 @@ class Protokoll {
     }
     void closeergebnis(int e) { close_(e); }
     void schriftergebnis(int e) { schrift_(e); }
+    void textergebnis(int e) { text_(e); }
 
   private:
     void* handle_;
@@ -59,6 +62,7 @@ class Protokoll {
     void (*leeren_)() = nullptr;
     void (*close_)(int) = nullptr;
     void (*schrift_)(int) = nullptr;
+    void (*text_)(int) = nullptr;
 };
 
 using Zeilen = std::vector<std::string>;
@@ -201,21 +205,31 @@ TEST(PdfAusgabe, RasterAlsEineMaske) {
     EXPECT_EQ(aufzeichnung.fuellungen().size(), 3U);
 }
 
-// A font the library cannot find is an error before any text is placed: the page would show
-// nothing of it.
+// A font the library cannot find is an error: the page would show nothing of the text. The
+// library finds a font when SetFont names it or, at the latest, when the first text is written
+// in it.
 TEST(PdfAusgabe, OhneSchriftKeinText) {
-    Protokoll log;
-    log.schriftergebnis(0);
-    std::unique_ptr<TPDF> pdf;
-    PdfAusgabe ausgabe(pdf, FAKE_PROTOKOLL);
-    try {
-        ausgabe.drucke(20, 5, "a", "Arial", 8);
-        FAIL() << "no error";
-    } catch (const Exception& e) {
-        EXPECT_STREQ(e.what(), "Keine verwendbare Schrift f\xC3\xBCr Arial gefunden.");
-    }
-    for (const std::string& z : log.neu()) {
-        EXPECT_EQ(z.rfind("WriteText", 0), std::string::npos) << z;
+    for (const bool beimschreiben : {false, true}) {
+        SCOPED_TRACE(beimschreiben ? "WriteText fails" : "SetFont fails");
+        Protokoll log;
+        if (beimschreiben) {
+            log.textergebnis(0);
+        } else {
+            log.schriftergebnis(0);
+        }
+        std::unique_ptr<TPDF> pdf;
+        PdfAusgabe ausgabe(pdf, FAKE_PROTOKOLL);
+        try {
+            ausgabe.drucke(20, 5, "a", "Arial", 8);
+            FAIL() << "no error";
+        } catch (const Exception& e) {
+            EXPECT_STREQ(e.what(), "Keine verwendbare Schrift f\xC3\xBCr Arial gefunden.");
+        }
+        int geschrieben = 0;
+        for (const std::string& z : log.neu()) {
+            geschrieben += z.rfind("WriteText", 0) == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(geschrieben, beimschreiben ? 1 : 0);
     }
 }
 

@@ -1,7 +1,8 @@
 /* A stand-in for dynapdf.dll that writes every call as one line into a log the test reads
  * through fakeProtokoll(). It keeps the document state the callers rely on (HaveOpenDoc is
  * true from CreateNewPDF to CloseFile); CloseFile answers with fakeCloseErgebnis, SetFont with
- * fakeSchriftErgebnis (the font's number, as the library gives; 0 when it has no such font). */
+ * fakeSchriftErgebnis (the font's number, as the library gives; 0 when it has no such font),
+ * WriteText with fakeTextErgebnis (0 as the library answers when it finds no font then). */
 #include <stdio.h>
 #include <string.h>
 
@@ -14,6 +15,7 @@ static char protokoll[LOGGROESSE];
 static int offen;
 static int closeergebnis = 1;
 static int schriftergebnis = 1;
+static int textergebnis = 1;
 
 const char* fakeProtokoll(void) {
     return protokoll;
@@ -26,6 +28,9 @@ void fakeCloseErgebnis(int e) {
 }
 void fakeSchriftErgebnis(int e) {
     schriftergebnis = e;
+}
+void fakeTextErgebnis(int e) {
+    textergebnis = e;
 }
 
 static void zeile(const char* text) {
@@ -110,7 +115,7 @@ int32_t pdfWriteTextW(dynapdf_instance* pdf, double x, double y, const char16_t*
     utf8(text, t, sizeof t);
     snprintf(z, sizeof z, "WriteText %g %g '%s'", x, y, t);
     zeile(z);
-    return 1;
+    return textergebnis;
 }
 int32_t pdfOpenOutputFileA(dynapdf_instance* pdf, const char* f) {
     char z[1100];
