@@ -7,6 +7,7 @@
 
 #include "eingang/pdfmodul.h"
 #include "layout/nebenher.h"
+#include "output/herkunft.h"
 #include "text/fehler.h"
 
 namespace tolvek {
@@ -24,9 +25,15 @@ bool ersetzbar(const Text& pfad, const Text& erechnung) {
     if (!regulaer(pfad)) {
         return true;
     }
+    const Pdfherkunft herkunft = liesherkunft(pfad);
+    if (herkunft.art != Pdfherkunft::Art::unvermerkt) {
+        return herkunft.art == Pdfherkunft::Art::vermerkt && herkunft.erechnung == erechnung;
+    }
+    // A PDF without the mark at its end: one of ours written before the mark recorded the name
+    // only in its document information, which takes qpdf to read.
     try {
-        const std::optional<std::string> herkunft = pdfherkunft(pfad);
-        return herkunft && *herkunft == erechnung;
+        const std::optional<std::string> name = pdfherkunft(pfad);
+        return name && *name == erechnung;
     } catch (const Exception&) {
         return false;
     }
@@ -36,7 +43,8 @@ Zielpruefung::Zielpruefung(Text erechnung, bool pruefen)
     : erechnung_(std::move(erechnung)), pruefen_(pruefen) {}
 
 void Zielpruefung::vorab(const Text& pfad) {
-    if (!pruefen_ || vorab_.valid() || !regulaer(pfad)) {
+    if (!pruefen_ || vorab_.valid() || !regulaer(pfad) ||
+        liesherkunft(pfad).art != Pdfherkunft::Art::unvermerkt) {
         return;
     }
     vorabpfad_ = pfad;

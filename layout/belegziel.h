@@ -17,15 +17,16 @@ namespace tolvek {
 // support is missing. What is no regular file is left to the writing, which fails on it.
 bool ersetzbar(const Text& pfad, const Text& erechnung);
 
-// ersetzbar for the paths one run tries. Where a file lies at the first one, reading its
-// origin loads qpdf, which takes about as long as the whole letter; that check therefore runs
-// beside the letter as soon as the header has named the path.
+// ersetzbar for the paths one run tries. A PDF of ours names its e-invoice in its last bytes
+// (output/herkunft.h); only a PDF without that mark at the first one takes qpdf to read, which
+// takes about as long as the whole letter, and its check then runs beside the letter as soon
+// as the header has named the path.
 class Zielpruefung {
   public:
     // pruefen false: the sink writes no file, and every path counts as free.
     Zielpruefung(Text erechnung, bool pruefen);
 
-    // Starts the check of pfad on a thread of its own, where a regular file lies there.
+    // Starts the check of pfad on a thread of its own, where a PDF without the mark lies there.
     void vorab(const Text& pfad);
     // ersetzbar(pfad, erechnung); for vorab's path, the result of its check.
     bool frei(const Text& pfad);

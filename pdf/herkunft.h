@@ -1,6 +1,8 @@
 #pragma once
 // Which e-invoice a PDF of this program was made from: the file name dynapdf.dll recorded in
-// its document information when it wrote it.
+// its document information when it wrote it. A PDF written since the mark at its end
+// (DYNAPDF_SOURCEMARK) is read without qpdf (output/herkunft.h); this reading is for the PDFs
+// without it, ours from before the mark among them.
 
 #include <optional>
 #include <string>

@@ -249,7 +249,7 @@ bool Anlagen::nachtragen(std::FILE* pdf, std::string_view ende, std::uint64_t la
     if (schluss->id) {
         xref += "   /ID " + *schluss->id + "\n";
     }
-    xref += ">>\nstartxref\n" + std::to_string(xrefstelle) + "\n%%EOF\n";
+    xref += ">>\n" + dateischluss(xrefstelle, info.quelle);
     return schreibe(pdf, xref);
 }
 

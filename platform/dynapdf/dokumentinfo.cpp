@@ -189,8 +189,18 @@ std::string infonachtrag(std::string_view ende, std::uint64_t laenge, const Doku
     if (schluss->id) {
         aus += "   /ID " + *schluss->id + "\n";
     }
-    aus += ">>\nstartxref\n" + std::to_string(xrefstelle) + "\n%%EOF\n";
+    aus += ">>\n" + dateischluss(xrefstelle, info.quelle);
     return aus;
+}
+
+std::string dateischluss(std::uint64_t xrefstelle, std::string_view quelle) {
+    std::string aus;
+    if (!quelle.empty() && quelle.size() <= DYNAPDF_SOURCEMARK_MAX) {
+        // Hexadecimal: a name may hold any byte, a line end or "%%EOF" too.
+        aus = DYNAPDF_SOURCEMARK + hex(quelle).substr(1);
+        aus.back() = '\n';
+    }
+    return aus + "startxref\n" + std::to_string(xrefstelle) + "\n%%EOF\n";
 }
 
 }  // namespace dynapdf

@@ -51,6 +51,11 @@ std::string zehnstellig(std::uint64_t n);
 // readers show), any other bytes unchanged in a hex string.
 std::string textstring(std::string_view s);
 
+// The last lines of the file, after the trailer of the update at xrefstelle: the line
+// DYNAPDF_SOURCEMARK that records quelle (none when it is empty or longer than
+// DYNAPDF_SOURCEMARK_MAX), then "startxref", the offset and "%%EOF".
+std::string dateischluss(std::uint64_t xrefstelle, std::string_view quelle);
+
 // The update to append to a PDF of laenge bytes whose last bytes are ende (ende must reach
 // back over the trailer). Returns the empty text when ende holds no classic trailer with a
 // /Size, a /Root and a startxref; the file is then left as it is.

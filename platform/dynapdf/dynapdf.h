@@ -48,6 +48,14 @@ typedef struct dynapdf_instance dynapdf_instance;
 
 /* The entry of the document information that pdfSetSourceNameA fills. */
 #define DYNAPDF_INFO_SOURCENAME "TolvekERechnung"
+/* The same name as a comment line of its own at a fixed place, so that a reader finds it in
+ * the last bytes of the file alone, without reading the PDF: DYNAPDF_SOURCEMARK, then each
+ * byte of the name as two upper-case hexadecimal digits, then a line feed, directly before the
+ * file's last three lines ("startxref", the offset, "%%EOF", each ending in a line feed). A
+ * name of more than DYNAPDF_SOURCEMARK_MAX bytes gets no such line (a file name has at most
+ * 255). */
+#define DYNAPDF_SOURCEMARK "%TolvekERechnung "
+#define DYNAPDF_SOURCEMARK_MAX 1024
 
 /* A new instance with no document, or null when memory is exhausted. */
 DYNAPDF_API dynapdf_instance* pdfNewPDF(void);
@@ -105,8 +113,9 @@ DYNAPDF_API int32_t pdfEmbedFileW(dynapdf_instance* pdf, const char16_t* filenam
                                   const void* buffer, uint32_t bufsize);
 /* Names the file pdfCloseFile writes. Nothing is created yet. */
 DYNAPDF_API int32_t pdfOpenOutputFileA(dynapdf_instance* pdf, const char* outfile);
-/* Records in the open document's information (entry DYNAPDF_INFO_SOURCENAME) the name of the
- * file the document is made from, so that a reader can later tell which file a PDF came from.
+/* Records in the open document's information (entry DYNAPDF_INFO_SOURCENAME) and in the line
+ * DYNAPDF_SOURCEMARK at the end of the file the name of the file the document is made from, so
+ * that a reader can later tell which file a PDF came from.
  * The name's bytes come back unchanged from the entry: printable ASCII is written as a literal
  * string, other valid UTF-8 as a UTF-16BE text string with its byte order mark, anything else
  * as a hex string of the bytes (a reader takes such a string that begins with the bytes FE FF

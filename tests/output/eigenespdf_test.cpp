@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "layout/renderlauf.h"
 #include "output/pdfausgabe.h"
+#include "platform/dynapdf/dynapdf.h"
 #include "tests/support/pdfpruefung.h"
 #include "tests/support/programmlauf.h"
 #include "tests/support/rechnungen.h"
@@ -23,6 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kNummer = "471102";
+// The module that reads with qpdf (pdf/modul.h), as LD_DEBUG=files names it when it is loaded.
+const std::string kPdfmodul = "/tolvek-pdf.so";
 const std::string kBeleg = "Beleg-471102";
 
 // An e-invoice of the number whose one item is named "Ware " + wort.
@@ -56,6 +60,16 @@ std::map<std::string, std::string> bestand(const std::string& ordner) {
         }
     }
     return aus;
+}
+
+// The PDF at pfad as one of ours written before the mark at its end: without that line, which
+// is a comment, it is the same PDF and records its e-invoice in its document information alone.
+void ohnemarke(const std::string& pfad) {
+    std::string pdf = lies(pfad);
+    const std::size_t marke = pdf.rfind("\n" DYNAPDF_SOURCEMARK);
+    ASSERT_NE(marke, std::string::npos);
+    pdf.erase(marke + 1, pdf.find('\n', marke + 1) - marke);
+    std::ofstream(pfad, std::ios::binary | std::ios::trunc) << pdf;
 }
 
 std::string fremdespdf() {
@@ -106,6 +120,18 @@ TEST(EigenesPdf, NurDasPdfDerEigenenERechnungWirdErsetzt) {
          [](const std::string& o) { frueher(o, "M\xFCller.xml"); }, "M\xFCller.xml", kBeleg + pdf},
         {"the same name in other letter case", [](const std::string& o) { frueher(o, "A.xml"); },
          "a.xml", kBeleg + zwei},
+        {"the PDF of the same e-invoice from before the mark",
+         [](const std::string& o) {
+             frueher(o, "a.xml");
+             ohnemarke(o + "/" + kBeleg + ".pdf");
+         },
+         "a.xml", kBeleg + pdf},
+        {"the PDF of another e-invoice from before the mark",
+         [](const std::string& o) {
+             frueher(o, "b.xml");
+             ohnemarke(o + "/" + kBeleg + ".pdf");
+         },
+         "a.xml", kBeleg + zwei},
     };
     const std::vector<std::pair<const char*, std::function<std::string(const std::string&)>>> wege =
         {
@@ -141,6 +167,30 @@ TEST(EigenesPdf, NurDasPdfDerEigenenERechnungWirdErsetzt) {
             EXPECT_TRUE(danach == unberuehrt);
         }
     }
+}
+
+// Whether a PDF of ours may be replaced is read from the mark at its end: rendering over our
+// PDFs loads no PDF parser (qpdf's module tolvek-pdf.so); only a PDF without the mark takes it.
+TEST(EigenesPdf, UnserePdfsOhneQpdfErkannt) {
+    const std::string ordner = scratchordner();
+    const std::string a = erechnung(ordner, "a.xml", "A");
+    const std::string b = erechnung(ordner, "b.xml", "B");
+    auto rendern = [&](const std::string& datei) {
+        const Programmlauf lauf = starte(TOLVEK_RENDER, {datei}, ordner, "LD_DEBUG=files ");
+        EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+        const bool qpdf = lauf.fehler.find(kPdfmodul) != std::string::npos;
+        return std::make_pair(lauf.aus, qpdf);
+    };
+    const std::string erstes = ordner + "/" + kBeleg + ".pdf\n";
+    const std::string zweites = ordner + "/" + kBeleg + " (2).pdf\n";
+    EXPECT_EQ(rendern(a), std::make_pair(erstes, false));
+    EXPECT_EQ(rendern(b), std::make_pair(zweites, false));
+    EXPECT_EQ(rendern(a), std::make_pair(erstes, false));
+    EXPECT_EQ(rendern(b), std::make_pair(zweites, false));
+    // Another's PDF in the first place is read with qpdf, as before, and kept.
+    schreibe(ordner, kBeleg + ".pdf", fremdespdf());
+    EXPECT_EQ(rendern(b), std::make_pair(zweites, true));
+    EXPECT_TRUE(lies(ordner + "/" + kBeleg + ".pdf") == fremdespdf());
 }
 
 // The supplier's own hybrid PDF that bears the name ours would get is the input itself: it is
