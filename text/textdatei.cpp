@@ -152,25 +152,48 @@ void readline(TextDatei& f, Text& zeile) {
     }
 }
 
+namespace {
+
+// read() of at most laenge bytes, again when a signal broke it off; raises the system's error.
+std::size_t liesvon(int fd, char* ziel, std::size_t laenge) {
+    ssize_t n;
+    do {
+        n = ::read(fd, ziel, laenge);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) {
+        throw EInOutError::fromerrno(errno);
+    }
+    return static_cast<std::size_t>(n);
+}
+
+}  // namespace
+
 Text liesdatei(const Text& name) {
-    TextDatei f = opentext(name);
-    Text inhalt;
+    TextDatei f;
+    f.fd_ = oeffneregulaer(name);
     // One allocation of the size the file has: growing by doubling would hold twice the file.
     // One byte more for the line end the letter's search adds to a last line without one, where
-    // it writes the lines into these bytes (blocksuche.h).
-    inhalt.reserve(dateigroesse(f) + 1);
-    for (;;) {
-        ssize_t n;
-        do {
-            n = ::read(f.fd_, f.puffer_.get(), TextDatei::kBlock);
-        } while (n < 0 && errno == EINTR);
-        if (n < 0) {
-            throw EInOutError::fromerrno(errno);
-        }
+    // it writes the lines into these bytes (blocksuche.h). The bytes go straight into the text,
+    // not through a buffer of their own.
+    const std::size_t groesse = dateigroesse(f);
+    Text inhalt;
+    inhalt.reserve(groesse + 1);
+    inhalt.resize(groesse);
+    std::size_t gelesen = 0;
+    while (gelesen < groesse) {
+        const std::size_t n = liesvon(f.fd_, inhalt.data() + gelesen, groesse - gelesen);
         if (n == 0) {
             break;
         }
-        inhalt.append(f.puffer_.get(), static_cast<std::size_t>(n));
+        gelesen += n;
+    }
+    inhalt.resize(gelesen);
+    // Whatever the file has grown by since.
+    if (gelesen == groesse) {
+        char block[4096];
+        while (const std::size_t n = liesvon(f.fd_, block, sizeof block)) {
+            inhalt.append(block, n);
+        }
     }
     closetext(f);
     return inhalt;
