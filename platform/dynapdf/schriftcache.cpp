@@ -6,18 +6,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 
 namespace dynapdf {
 
 namespace {
 
-constexpr const char* kKopf = "tolvek-schriften 1";
+// 2: an entry holds what opening the face takes, no longer the whole match.
+constexpr const char* kKopf = "tolvek-schriften 2";
 // A cache far beyond a few families is not ours; it is ignored rather than read.
 constexpr off_t kHoechstgroesse = 1 << 20;
 
@@ -89,30 +92,42 @@ void Schriftcache::lade() {
     if (datei_.empty() || !liesdatei(datei_, inhalt) || inhalt.empty() || inhalt.back() != '\n') {
         return;
     }
-    std::istringstream ein(inhalt);
-    std::string zeile;
-    if (!std::getline(ein, zeile) || zeile != kKopf || !std::getline(ein, zeile) ||
-        zeile != "u " + umgebung_) {
+    // Read at every start, so read in place, line by line.
+    std::string_view rest(inhalt);
+    const auto naechste = [&rest] {
+        const std::size_t ende = rest.find('\n');
+        const std::string_view zeile = rest.substr(0, ende);
+        rest.remove_prefix(ende + 1);
+        return zeile;
+    };
+    if (naechste() != kKopf) {
+        return;
+    }
+    const std::string_view u = naechste();
+    if (!u.starts_with("u ") || u.substr(2) != umgebung_) {
         return;
     }
     std::map<std::string, int64_t> stempel;
     std::map<std::string, std::string> eintraege;
-    while (std::getline(ein, zeile)) {
+    while (!rest.empty()) {
+        const std::string_view zeile = naechste();
         const std::size_t tab = zeile.find('\t');
-        if (zeile.size() < 2 || zeile[1] != ' ' || tab == std::string::npos) {
+        if (zeile.size() < 2 || zeile[1] != ' ' || tab == std::string_view::npos) {
             return;
         }
-        const std::string links = zeile.substr(2, tab - 2);
-        const std::string rechts = zeile.substr(tab + 1);
+        const std::string_view links = zeile.substr(2, tab - 2);
+        std::string rechts(zeile.substr(tab + 1));
         if (zeile[0] == 'w') {
-            char* ende = nullptr;
-            const long long zeit = std::strtoll(links.c_str(), &ende, 10);
-            if (ende == links.c_str() || *ende != '\0' || zeitstempel(rechts) != zeit) {
+            long long zeit = 0;
+            const auto [ende, fehler] =
+                std::from_chars(links.data(), links.data() + links.size(), zeit);
+            if (fehler != std::errc() || ende != links.data() + links.size() ||
+                zeitstempel(rechts) != zeit) {
                 return;  // something the matches depend on has changed
             }
-            stempel[rechts] = zeit;
+            stempel.emplace(std::move(rechts), zeit);
         } else if (zeile[0] == 'f') {
-            eintraege[links] = rechts;
+            eintraege.insert_or_assign(std::string(links), std::move(rechts));
         } else {
             return;
         }
@@ -155,16 +170,27 @@ void Schriftcache::merke(const std::string& familie, FcPattern* treffer,
     if (datei_.empty() || !zeilentauglich(familie) || !zeilentauglich(umgebung_)) {
         return;
     }
-    // The coverage sets are large and mean nothing to a face already chosen.
-    Muster kopie(FcPatternDuplicate(treffer));
-    if (!kopie) {
+    // Only what opening the face takes (gesicht.h): its file, the face's index in it and a
+    // synthetic bold. The rest of the match (coverage sets, names, hinting) means nothing to a
+    // face already chosen, and every start would parse it.
+    Muster kopie(FcPatternCreate());
+    FcChar8* fontdatei = nullptr;
+    if (!kopie || FcPatternGetString(treffer, FC_FILE, 0, &fontdatei) != FcResultMatch ||
+        !FcPatternAddString(kopie.get(), FC_FILE, fontdatei)) {
         return;
     }
-    FcPatternDel(kopie.get(), FC_CHARSET);
-    FcPatternDel(kopie.get(), FC_LANG);
+    int index = 0;
+    if (FcPatternGetInteger(treffer, FC_INDEX, 0, &index) == FcResultMatch &&
+        !FcPatternAddInteger(kopie.get(), FC_INDEX, index)) {
+        return;
+    }
+    FcBool fett = FcFalse;
+    if (FcPatternGetBool(treffer, FC_EMBOLDEN, 0, &fett) == FcResultMatch &&
+        !FcPatternAddBool(kopie.get(), FC_EMBOLDEN, fett)) {
+        return;
+    }
     std::unique_ptr<FcChar8, Fcfrei> text(FcNameUnparse(kopie.get()));
-    FcChar8* fontdatei = nullptr;
-    if (!text || FcPatternGetString(treffer, FC_FILE, 0, &fontdatei) != FcResultMatch) {
+    if (!text) {
         return;
     }
     const std::string eintrag(reinterpret_cast<const char*>(text.get()));

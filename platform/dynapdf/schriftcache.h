@@ -2,10 +2,11 @@
 // What fontconfig matched for a family, kept in a small file across processes. Loading
 // fontconfig's configuration and caches costs more than laying out a whole invoice; the match
 // itself is the same as long as none of the files it came from has changed. So every entry
-// holds the matched pattern, and the file holds the modification times of everything the match
-// depended on: the configuration files and their folders, the font folders and the matched
-// font files. One changed time, or other settings in the environment fontconfig reads, makes
-// the whole file stale, and the next match asks fontconfig again.
+// holds what opening the matched face takes (its file, its index in the file, a synthetic
+// bold), and the file holds the modification times of everything the match depended on: the
+// configuration files and their folders, the font folders and the matched font files. One changed
+// time, or other settings in the environment fontconfig reads, makes the whole file stale, and the
+// next match asks fontconfig again.
 
 #include <fontconfig/fontconfig.h>
 
@@ -24,10 +25,10 @@ class Schriftcache {
     // that decide fontconfig's matches; a cache written under other settings is stale.
     Schriftcache(std::string datei, std::string umgebung);
 
-    // The pattern fontconfig matched for familie, when the cache has it, nothing it depends on
-    // has changed and its file is a regular file that loads as a font; otherwise null. A cache
-    // file of another user, or one that others may write, holds nothing. With gesicht, the face
-    // opened to check the file is handed over there.
+    // A pattern of the file, index and synthetic bold fontconfig matched for familie, when the
+    // cache has it, nothing it depends on has changed and its file is a regular file that loads as
+    // a font; otherwise null. A cache file of another user, or one that others may write, holds
+    // nothing. With gesicht, the face opened to check the file is handed over there.
     Muster finde(const std::string& familie, Schrift* gesicht = nullptr);
 
     // Records fontconfig's match for familie and rewrites the file. quellen: the files and

@@ -67,11 +67,21 @@ TEST(Schriftcache, EinAndererProzessFindetDenTreffer) {
     fs::create_directory(o / "fonts");
     const Muster t = treffer(o / "schrift.ttf");
     Schriftcache(o / "cache/schriften", "A=1;").merke("Arial", t.get(), {o / "fonts"});
+    const Muster fett = treffer(o / "schrift.ttf");
+    FcPatternAddBool(fett.get(), FC_EMBOLDEN, FcTrue);
+    Schriftcache(o / "cache/schriften", "A=1;").merke("Arial Fett", fett.get(), {o / "fonts"});
 
     Schriftcache spaeter(o / "cache/schriften", "A=1;");
     const Muster m = spaeter.finde("Arial");
     ASSERT_TRUE(m);
-    EXPECT_TRUE(FcPatternEqual(m.get(), t.get()));
+    // What opening the face takes, and nothing else of the match.
+    Muster erwartet(FcPatternCreate());
+    FcPatternAddString(erwartet.get(), FC_FILE,
+                       reinterpret_cast<const FcChar8*>((o / "schrift.ttf").c_str()));
+    FcPatternAddInteger(erwartet.get(), FC_INDEX, 0);
+    EXPECT_TRUE(FcPatternEqual(m.get(), erwartet.get()));
+    FcPatternAddBool(erwartet.get(), FC_EMBOLDEN, FcTrue);
+    EXPECT_TRUE(FcPatternEqual(spaeter.finde("Arial Fett").get(), erwartet.get()));
     EXPECT_FALSE(spaeter.finde("Courier"));
     EXPECT_EQ(o.namen(), (std::set<std::string>{"cache", "fonts", "schrift.ttf"}));
 }
