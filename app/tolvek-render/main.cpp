@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -31,14 +30,16 @@ int druckeanderswo(char** argv) {
     std::error_code fehler;
     const std::filesystem::path selbst = std::filesystem::read_symlink("/proc/self/exe", fehler);
     if (fehler || !selbst.is_absolute()) {
-        std::cerr << "tolvek-render: Das Druckprogramm " << kDruckprogramm
-                  << " ist nicht zu finden, weil der eigene Programmpfad nicht lesbar ist.\n";
+        tolvek::gibaus(stderr, std::string("tolvek-render: Das Druckprogramm ") + kDruckprogramm +
+                                   " ist nicht zu finden, weil der eigene Programmpfad nicht "
+                                   "lesbar ist.\n");
         return 1;
     }
     const std::string programm = (selbst.parent_path() / kDruckprogramm).native();
     execv(programm.c_str(), argv);
-    std::cerr << "tolvek-render: " << tolvek::anzeigbar(programm) << ": " << std::strerror(errno)
-              << '\n';
+    const int grund = errno;
+    tolvek::gibaus(stderr, "tolvek-render: " + tolvek::anzeigbar(programm) + ": " +
+                               std::strerror(grund) + '\n');
     return 1;
 }
 
@@ -49,15 +50,16 @@ int main(int argc, char** argv) {
     try {
         aufruf = tolvek::leseaufruf(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::invalid_argument& e) {
-        std::cerr << tolvek::aufruffehler(e.what());
+        tolvek::gibaus(stderr, tolvek::aufruffehler(e.what()));
         return 2;
     }
     if (aufruf.hilfe) {
-        std::cout << tolvek::hilfetext();
+        tolvek::gibaus(stdout, tolvek::hilfetext());
         return 0;
     }
     if (aufruf.version) {
-        std::cout << tolvek::produktname << ' ' << tolvek::produktversion << '\n';
+        tolvek::gibaus(stdout,
+                       std::string(tolvek::produktname) + ' ' + tolvek::produktversion + '\n');
         return 0;
     }
     if (aufruf.drucker) {

@@ -8,7 +8,6 @@
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
-#include <iostream>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -39,13 +38,13 @@ class Fortschritt {
 
     void zeige(std::size_t nr, const std::string& datei) {
         if (an_) {
-            std::cerr << "\r\x1b[K[" << nr << "/" << gesamt_ << "] " << anzeigbar(datei)
-                      << std::flush;
+            gibaus(stderr, "\r\x1b[K[" + std::to_string(nr) + "/" + std::to_string(gesamt_) + "] " +
+                               anzeigbar(datei));
         }
     }
     void loesche() {
         if (an_) {
-            std::cerr << "\r\x1b[K" << std::flush;
+            gibaus(stderr, "\r\x1b[K");
         }
     }
 
@@ -120,26 +119,29 @@ void werte(int& status, bool gescheitert, const Ergebnis& ergebnis, const Aufruf
 bool melde(const Aufruf& aufruf, std::size_t i, const Ergebnis& ergebnis) {
     for (const Text& pfad : {ergebnis.pfad, ergebnis.ublpfad, ergebnis.xmlpfad}) {
         if (!pfad.empty()) {
-            std::cout << anzeigbar(pfad) << '\n' << std::flush;
+            gibaus(stdout, anzeigbar(pfad) + '\n');
         }
     }
     for (const Text& pfad : ergebnis.anhangpfade) {
-        std::cout << anzeigbar(pfad) << '\n' << std::flush;
+        gibaus(stdout, anzeigbar(pfad) + '\n');
     }
     for (const Befund& b : ergebnis.befunde) {
-        std::cerr << anzeigbar(aufruf.dateien[i]) << ": Hinweis " << anzeigbar(b.regel) << ": "
-                  << anzeigbar(b.text) << '\n'
-                  << std::flush;
+        gibaus(stderr, anzeigbar(aufruf.dateien[i]) + ": Hinweis " + anzeigbar(b.regel) + ": " +
+                           anzeigbar(b.text) + '\n');
     }
     if (ergebnis.fehler) {
-        std::cerr << anzeigbar(aufruf.dateien[i]) << ": " << anzeigbar(*ergebnis.fehler) << '\n'
-                  << std::flush;
+        gibaus(stderr, anzeigbar(aufruf.dateien[i]) + ": " + anzeigbar(*ergebnis.fehler) + '\n');
         return true;
     }
     return false;
 }
 
 }  // namespace
+
+void gibaus(std::FILE* ziel, std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), ziel);
+    std::fflush(ziel);
+}
 
 unsigned prozessoren() {
     cpu_set_t menge;

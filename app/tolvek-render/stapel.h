@@ -2,13 +2,20 @@
 // The batch of tolvek-render: every file of the call rendered, its PDF path or its error
 // reported in the order of the call.
 
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "aufruf.h"
 #include "output/ausgabe.h"
 
 namespace tolvek {
+
+// Writes text whole onto stdout or stderr and flushes it, so each line stands whole and in order.
+// The program's few lines go through the C library: the C++ streams would be set up for them
+// at every start, at a cost of its own.
+void gibaus(std::FILE* ziel, std::string_view text);
 
 // Makes the output of one file's run.
 using Ausgabemacher = std::function<std::unique_ptr<Ausgabe>()>;
