@@ -13,9 +13,11 @@
 #                                        TOLVEK_BENCH; nothing is built here)
 #
 # Each run renders into a clean folder (a PDF already at the target would be read first), after
-# one run that warms the font cache ($XDG_CACHE_HOME/tolvek-kavrin) and the page cache; the
-# floor is warmed the same way and opens the font file fontconfig names for "Arial". Every
-# count is the median of RUNS runs (default 3). Needs valgrind, poppler-utils and python3.
+# one run that warms the font cache and the page cache; the font cache is one of the
+# measurement's own ($XDG_CACHE_HOME/tolvek-kavrin in a temporary folder), so that no other
+# program's run can make it stale meanwhile. The floor is warmed the same way and opens the
+# font file fontconfig names for "Arial". Every count is the median of RUNS runs (default 3).
+# Needs valgrind, poppler-utils and python3.
 set -eu
 
 quelle=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,6 +34,8 @@ done
 schrift=$(fc-match -f '%{file}' Arial)
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT INT TERM
+XDG_CACHE_HOME=$arbeit/cache
+export XDG_CACHE_HOME
 
 # The instructions valgrind counts for one run of the command.
 zaehle() {
