@@ -6,10 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string_view>
@@ -85,15 +87,14 @@ int64_t Schriftcache::zeitstempel(const std::string& pfad) {
     return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
-void Schriftcache::lade() {
-    geladen_ = true;
-    std::string inhalt;
+bool Schriftcache::zerlege(bool pruefen) {
+    stempel_.clear();
+    eintraege_.clear();
+    std::string_view rest(inhalt_);
     // A file that does not end with its last line was not written by us in full.
-    if (datei_.empty() || !liesdatei(datei_, inhalt) || inhalt.empty() || inhalt.back() != '\n') {
-        return;
+    if (rest.empty() || rest.back() != '\n') {
+        return false;
     }
-    // Read at every start, so read in place, line by line.
-    std::string_view rest(inhalt);
     const auto naechste = [&rest] {
         const std::size_t ende = rest.find('\n');
         const std::string_view zeile = rest.substr(0, ende);
@@ -101,53 +102,72 @@ void Schriftcache::lade() {
         return zeile;
     };
     if (naechste() != kKopf) {
-        return;
+        return false;
     }
     const std::string_view u = naechste();
     if (!u.starts_with("u ") || u.substr(2) != umgebung_) {
-        return;
+        return false;
     }
-    std::map<std::string, int64_t> stempel;
-    std::map<std::string, std::string> eintraege;
+    std::vector<Stempel> stempel;
+    std::vector<std::pair<std::string_view, std::string_view>> eintraege;
+    std::string pfad;  // one buffer for every path stat() takes
     while (!rest.empty()) {
         const std::string_view zeile = naechste();
         const std::size_t tab = zeile.find('\t');
         if (zeile.size() < 2 || zeile[1] != ' ' || tab == std::string_view::npos) {
-            return;
+            return false;
         }
         const std::string_view links = zeile.substr(2, tab - 2);
-        std::string rechts(zeile.substr(tab + 1));
+        const std::string_view rechts = zeile.substr(tab + 1);
         if (zeile[0] == 'w') {
-            long long zeit = 0;
+            int64_t zeit = 0;
             const auto [ende, fehler] =
                 std::from_chars(links.data(), links.data() + links.size(), zeit);
-            if (fehler != std::errc() || ende != links.data() + links.size() ||
-                zeitstempel(rechts) != zeit) {
-                return;  // something the matches depend on has changed
+            if (fehler != std::errc() || ende != links.data() + links.size()) {
+                return false;
             }
-            stempel.emplace(std::move(rechts), zeit);
+            if (pruefen && zeitstempel(pfad.assign(rechts)) != zeit) {
+                return false;  // something the matches depend on has changed
+            }
+            stempel.push_back({rechts, zeit});
         } else if (zeile[0] == 'f') {
-            eintraege.insert_or_assign(std::string(links), std::move(rechts));
+            eintraege.emplace_back(links, rechts);
         } else {
-            return;
+            return false;
         }
     }
     stempel_ = std::move(stempel);
     eintraege_ = std::move(eintraege);
+    return true;
+}
+
+void Schriftcache::lade() {
+    geladen_ = true;
+    // Read at every start: read in place, nothing copied but the paths stat() takes.
+    if (datei_.empty() || !liesdatei(datei_, inhalt_) || !zerlege(true)) {
+        inhalt_.clear();
+    }
 }
 
 Muster Schriftcache::finde(const std::string& familie, Schrift* gesicht) {
     if (!geladen_) {
         lade();
     }
-    const auto e = eintraege_.find(familie);
-    if (e == eintraege_.end()) {
+    // The last line of a family counts, as a later line replaces an earlier one.
+    const auto e =
+        std::find_if(eintraege_.rbegin(), eintraege_.rend(),
+                     [&familie](const auto& eintrag) { return eintrag.first == familie; });
+    if (e == eintraege_.rend()) {
         return nullptr;
     }
-    Muster muster(FcNameParse(reinterpret_cast<const FcChar8*>(e->second.c_str())));
+    Muster muster(FcNameParse(reinterpret_cast<const FcChar8*>(std::string(e->second).c_str())));
     FcChar8* datei = nullptr;
-    if (!muster || FcPatternGetString(muster.get(), FC_FILE, 0, &datei) != FcResultMatch ||
-        stempel_.count(reinterpret_cast<const char*>(datei)) == 0) {
+    if (!muster || FcPatternGetString(muster.get(), FC_FILE, 0, &datei) != FcResultMatch) {
+        return nullptr;
+    }
+    const std::string_view dateiname(reinterpret_cast<const char*>(datei));
+    if (std::none_of(stempel_.begin(), stempel_.end(),
+                     [dateiname](const Stempel& s) { return s.pfad == dateiname; })) {
         return nullptr;
     }
     // An entry is trusted only as far as its file still is a font that loads; anything else
@@ -197,28 +217,39 @@ void Schriftcache::merke(const std::string& familie, FcPattern* treffer,
     if (!zeilentauglich(eintrag)) {
         return;
     }
-    // The times are taken now, after fontconfig has read what it matched from.
+    // What the cache holds so far, in order, with the new match and the times of what it
+    // depends on, taken now, after fontconfig has read what it matched from.
+    std::map<std::string, int64_t> stempel;
+    for (const Stempel& s : stempel_) {
+        stempel.insert_or_assign(std::string(s.pfad), s.zeit);
+    }
+    std::map<std::string, std::string> eintraege;
+    for (const auto& [name, wert] : eintraege_) {
+        eintraege.insert_or_assign(std::string(name), std::string(wert));
+    }
     std::vector<std::string> alle = quellen;
     alle.emplace_back(reinterpret_cast<const char*>(fontdatei));
     for (const std::string& pfad : alle) {
         if (!zeilentauglich(pfad)) {
             return;
         }
-        stempel_[pfad] = zeitstempel(pfad);
+        stempel[pfad] = zeitstempel(pfad);
     }
-    eintraege_[familie] = eintrag;
+    eintraege[familie] = eintrag;
+    std::ostringstream aus;
+    aus << kKopf << '\n' << "u " << umgebung_ << '\n';
+    for (const auto& [pfad, zeit] : stempel) {
+        aus << "w " << zeit << '\t' << pfad << '\n';
+    }
+    for (const auto& [name, wert] : eintraege) {
+        aus << "f " << name << '\t' << wert << '\n';
+    }
+    inhalt_ = aus.str();
+    zerlege(false);
     schreibe();
 }
 
 void Schriftcache::schreibe() const {
-    std::ostringstream aus;
-    aus << kKopf << '\n' << "u " << umgebung_ << '\n';
-    for (const auto& [pfad, zeit] : stempel_) {
-        aus << "w " << zeit << '\t' << pfad << '\n';
-    }
-    for (const auto& [familie, eintrag] : eintraege_) {
-        aus << "f " << familie << '\t' << eintrag << '\n';
-    }
     namespace fs = std::filesystem;
     std::error_code fehler;
     const fs::path ziel(datei_);
@@ -229,7 +260,7 @@ void Schriftcache::schreibe() const {
         ziel.native() + "." + std::to_string(::getpid()) + "-" + std::to_string(zufall()) + ".neu";
     {
         std::ofstream datei(neu, std::ios::binary | std::ios::trunc);
-        datei << aus.str();
+        datei << inhalt_;
         if (!datei.flush()) {
             datei.close();
             fs::remove(neu, fehler);

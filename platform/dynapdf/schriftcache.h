@@ -11,8 +11,9 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdint>
-#include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/dynapdf/zeiger.h"
@@ -41,14 +42,25 @@ class Schriftcache {
     static int64_t zeitstempel(const std::string& pfad);
 
   private:
+    // A path the matches depend on and its modification time.
+    struct Stempel {
+        std::string_view pfad;
+        int64_t zeit;
+    };
+
     void lade();
+    // Reads inhalt_ into stempel_ and eintraege_, with pruefen checking each time against the
+    // path's; false (and both left empty) for a cache that is not ours, not whole or stale.
+    bool zerlege(bool pruefen);
     void schreibe() const;
 
     std::string datei_;
     std::string umgebung_;
     bool geladen_ = false;
-    std::map<std::string, int64_t> stempel_;        // path -> modification time
-    std::map<std::string, std::string> eintraege_;  // family -> matched pattern as text
+    // The cache's text, read at the start or written since; what follows points into it.
+    std::string inhalt_;
+    std::vector<Stempel> stempel_;
+    std::vector<std::pair<std::string_view, std::string_view>> eintraege_;  // family -> entry
 };
 
 // The cache file of this user: $XDG_CACHE_HOME/tolvek-kavrin/schriften, else under
