@@ -75,6 +75,10 @@ std::optional<std::string> herkunftsvermerk(std::string_view ende, std::uint64_t
         return std::nullopt;
     }
     const std::string_view zahl = rest.substr(zahlbeginn + 1);
+    // Written without leading zeros, as every offset.
+    if (zahl.size() > 1 && zahl[0] == '0') {
+        return std::nullopt;
+    }
     rest = rest.substr(0, zahlbeginn + 1);
     if (!rest.ends_with(kStartxref)) {
         return std::nullopt;

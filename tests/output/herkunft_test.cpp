@@ -176,6 +176,8 @@ TEST(Herkunft, NurDieMarkeAmEnde) {
                                 std::string(2 * DYNAPDF_SOURCEMARK_MAX + 2, 'A') +
                                 "\nstartxref\n9\n%%EOF\n"},
         {"no offset", ">>\n" DYNAPDF_SOURCEMARK "612E786D6C\nstartxref\n\n%%EOF\n"},
+        {"an offset with a leading zero",
+         ">>\n" DYNAPDF_SOURCEMARK "612E786D6C\nstartxref\n09\n%%EOF\n"},
         {"an offset beyond 64 bits",
          ">>\n" DYNAPDF_SOURCEMARK "612E786D6C\nstartxref\n99999999999999999999999\n%%EOF\n"},
         {"an offset behind the mark", ende("a.xml", 103)},
