@@ -9,10 +9,12 @@
 #   letter+sheet  the same sample with its supplementary sheet, the default
 #   one page      a generated invoice of one line (as bench/run.sh makes it), --ohne-beiblatt
 #
+# and, for what it costs to replace a PDF of ours, the letter again over its own PDF.
+#
 #     bench/ratios.sh [build folder]    (default build/rel: a Release build with the benchmarks,
 #                                        TOLVEK_BENCH; nothing is built here)
 #
-# Each run renders into a clean folder (a PDF already at the target would be read first), after
+# Each run of the three renders into a clean folder (a PDF at the target is read first), after
 # one run that warms the font cache and the page cache; the font cache is one of the
 # measurement's own ($XDG_CACHE_HOME/tolvek-kavrin in a temporary folder), so that no other
 # program's run can make it stale meanwhile. The floor is warmed the same way and opens the
@@ -70,7 +72,9 @@ rechnung() {
 }
 
 # fall ID NAME INPUT [OPTION...]: the program's and the floor's instructions and their ratio,
-# as one row of the table.
+# as one row of the table. With wieder=1 every run renders over the PDF the run before wrote,
+# which it reads before it replaces it.
+wieder=0
 fall() {
     ordner=$arbeit/$1
     name=$2
@@ -84,7 +88,7 @@ fall() {
     python3 "$quelle/bench/texts.py" "$pdf" >"$ordner/floor/texts.tsv"
     i=0
     while [ "$i" -lt "$laeufe" ]; do
-        rm -f "$ordner"/lauf/*.pdf
+        [ "$wieder" -eq 1 ] || rm -f "$ordner"/lauf/*.pdf
         zaehle "$render" "$@" "$ordner/lauf/rechnung.xml"
         i=$((i + 1))
     done | median >"$ordner/programm"
@@ -109,3 +113,5 @@ echo "|---|---:|---:|---:|---:|"
 fall brief "letter (01.01a, --ohne-beiblatt)" "$probe" --ohne-beiblatt
 fall beiblatt "letter+sheet (01.01a)" "$probe"
 fall seite "one page (1 line, --ohne-beiblatt)" "$arbeit/eine-zeile.xml" --ohne-beiblatt
+wieder=1
+fall wieder "letter again, over its own PDF" "$probe" --ohne-beiblatt
