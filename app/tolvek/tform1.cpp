@@ -22,9 +22,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "app/produkt/produkt.h"
 #include "app/tolvek/einstellungen.h"
 #include "app/tolvek/fehleranzeige.h"
-#include "app/tolvek/produkt.h"
 #include "app/tolvek/tform30.h"
 #include "app/tolvek/umgebung.h"
 #include "app/tolvek/zeichensatz.h"

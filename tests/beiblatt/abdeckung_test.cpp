@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "beiblatt/beiblattformen.h"
 #include "eingang/eingang.h"
-#include "layout/beiblattformen.h"
-#include "layout/renderlauf.h"
+#include "lauf/renderlauf.h"
 #include "output/pdfausgabe.h"
 #include "tests/support/dateien.h"
 #include "tests/support/ordner.h"

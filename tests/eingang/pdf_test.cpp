@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "eingang/eingang.h"
-#include "layout/belegname.h"
-#include "layout/renderlauf.h"
+#include "lauf/belegname.h"
+#include "lauf/renderlauf.h"
 #include "output/aufzeichnung.h"
 #include "pdf/eingebettet.h"
 #include "tests/support/dateien.h"
