@@ -7,7 +7,6 @@
 #include "eingang/kanonisch.h"
 #include "eingang/pdfmodul.h"
 #include "text/fehler.h"
-#include "text/textdatei.h"
 
 namespace tolvek {
 
@@ -59,10 +58,6 @@ bool istpdf(std::string_view bytes) {
 
 std::size_t einbettungsgrenze(std::size_t pdfgroesse) {
     return 2 * pdfgroesse + (std::size_t{64} << 20);
-}
-
-Eingang lieseingang(const Text& pfad) {
-    return eingangaus(liesdatei(pfad));
 }
 
 Eingang eingangaus(Text bytes) {

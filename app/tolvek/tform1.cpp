@@ -150,7 +150,8 @@ void TForm1::Button3Click() {
     if (gewaehlt.isEmpty()) {
         return;
     }
-    // The PDF and, at close, the settings file go into the chosen e-invoice's folder.
+    // The chosen e-invoice's folder becomes the current one; the settings file keeps the path
+    // it was given at the start.
     QDir::setCurrent(QFileInfo(gewaehlt).absolutePath());
 
     const bool drucken = RadioButton1->isChecked();
