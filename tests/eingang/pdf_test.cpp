@@ -105,9 +105,11 @@ TEST(HybridPdf, Zugferd1) {
     }
 }
 
-// What is no hybrid e-invoice ends before anything is placed, in German.
+// What is no hybrid e-invoice ends before anything is placed, in German; what qpdf said of a
+// PDF it cannot read follows in brackets, its own words quoted.
 TEST(HybridPdf, Fehler) {
     Tempordner ordner;
+    const std::string heil = lies(pdf("v2-correct-Facture_FR_BASICWL.pdf"));
     struct Fall {
         std::string name;
         std::string bytes;
@@ -123,6 +125,9 @@ TEST(HybridPdf, Fehler) {
          "\"UTF-8-W/O-BOM\", Byte 30)."},
         {"a PDF without attachments", "%PDF-1.4\n1 0 obj\n<< /Type /Catalog >>\nendobj\n%%EOF\n",
          "Die PDF-Datei kann nicht gelesen werden. "},
+        {"a hybrid PDF cut off in the middle", heil.substr(0, heil.size() / 2),
+         "Die PDF-Datei kann nicht gelesen werden. Sie ist besch\xC3\xA4"
+         "digt (qpdf: \xE2\x80\x9E"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -134,8 +139,9 @@ TEST(HybridPdf, Fehler) {
         } catch (const Exception& e) {
             const std::string meldung = e.what();
             EXPECT_EQ(meldung.substr(0, f.meldung.size()), f.meldung);
+            const std::string deutsch = meldung.substr(0, meldung.find(" (qpdf: "));
             for (const char* englisch : {"Could", "error", "expected", "PDF header", "file"}) {
-                EXPECT_EQ(meldung.find(englisch), std::string::npos) << meldung;
+                EXPECT_EQ(deutsch.find(englisch), std::string::npos) << meldung;
             }
         }
         EXPECT_TRUE(a.platzierungen().empty());
