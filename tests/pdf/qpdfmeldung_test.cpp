@@ -16,9 +16,11 @@
 #include <qpdf/QPDFObjectHandle.hh>
 
 #include "pdf/eingebettet.h"
+#include "pdf/herkunft.h"
 #include "tests/pdf/baupdf.h"
 #include "tests/pdf/korpus.h"
 #include "tests/support/dateien.h"
+#include "tests/support/ordner.h"
 #include "text/fehler.h"
 
 namespace tolvek::test {
@@ -87,8 +89,17 @@ std::string fehler(const std::string& pdf) {
     return "(kein Fehler)";
 }
 
+std::string herkunftsfehler(const std::string& pfad) {
+    try {
+        erechnungsname(pfad);
+    } catch (const Exception& e) {
+        return e.what();
+    }
+    return "(kein Fehler)";
+}
+
 // What qpdf cannot read: the reader's German sentence, then what qpdf said first, in
-// brackets.
+// brackets. The origin of a PDF reads the file itself and no further than its trailer.
 TEST(Qpdfmeldung, UnlesbaresSagtQpdfsGrund) {
     const std::string heil = lies(korpuspfad("v2-correct-Facture_FR_BASICWL.pdf"));
     Baupdf gesperrt;
@@ -100,18 +111,21 @@ TEST(Qpdfmeldung, UnlesbaresSagtQpdfsGrund) {
         const char* name;
         std::string pdf;
         std::string satz;  // the German sentence of the embedded invoice's search
+        bool herkunft;     // the origin's reading refuses it too
     };
     const Fall faelle[] = {
-        {"cut off in the middle", heil.substr(0, heil.size() / 2), kBeschaedigt},
+        {"cut off in the middle", heil.substr(0, heil.size() / 2), kBeschaedigt, true},
         {"a trailer naming a catalog that is not there",
          "%PDF-1.4\n1 0 obj\n<< /Type /Catalog >>\nendobj\ntrailer\n<< /Root 2 0 R >>\n%%EOF\n",
-         kBeschaedigt},
+         kBeschaedigt, false},
         {"locked with a password", gesperrt.verschluesselt("geheim"),
-         kUnlesbar + "Sie ist mit einem Kennwort gesch\xC3\xBCtzt"},
+         kUnlesbar + "Sie ist mit einem Kennwort gesch\xC3\xBCtzt", true},
         {"an invoice whose stream does not inflate", ungepackt.geschrieben(false),
          kUnlesbar + "Die eingebettete Rechnung ist besch\xC3\xA4"
-                     "digt"},
+                     "digt",
+         false},
     };
+    const Tempordner ordner;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         const std::vector<QPDFExc> qpdf = qpdfsagt(f.pdf);
@@ -120,6 +134,17 @@ TEST(Qpdfmeldung, UnlesbaresSagtQpdfsGrund) {
         EXPECT_EQ(meldung.substr(0, f.satz.size() + 8), f.satz + " (qpdf: ") << meldung;
         EXPECT_NE(meldung.find(angabe(qpdf[0])), std::string::npos) << meldung;
         EXPECT_EQ(meldung.substr(meldung.size() - 2), ").");
+
+        const std::string pfad = ordner.schreibe("r.pdf", f.pdf);
+        const std::string herkunft = herkunftsfehler(pfad);
+        if (f.herkunft) {
+            const std::string satz =
+                "Die PDF-Datei kann nicht gelesen werden: " + pfad + " (qpdf: ";
+            EXPECT_EQ(herkunft.substr(0, satz.size()), satz) << herkunft;
+            EXPECT_NE(herkunft.find(angabe(qpdf[0])), std::string::npos) << herkunft;
+        } else {
+            EXPECT_EQ(herkunft, "(kein Fehler)");
+        }
     }
 }
 
