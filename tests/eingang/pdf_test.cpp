@@ -148,6 +148,46 @@ TEST(HybridPdf, Fehler) {
     }
 }
 
+// The texts of the findings PDF: what qpdf repaired.
+std::vector<std::string> ausgebessert(const Befunde& befunde) {
+    std::vector<std::string> texte;
+    for (const Befund& b : befunde) {
+        if (b.regel == "PDF") {
+            texte.push_back(b.text);
+        }
+    }
+    return texte;
+}
+
+// A PDF qpdf repairs to read is laid out as the intact one, page for page, and its sheet tells
+// the clerk in the finding PDF, with what qpdf said.
+TEST(HybridPdf, AusgebessertesPdfIstEinHinweis) {
+    Tempordner ordner;
+    const std::string heil = lies(pdf("v2-correct-Facture_FR_BASICWL.pdf"));
+    std::string kaputt = heil;
+    kaputt.replace(kaputt.rfind("startxref") + 10, 3, "999");
+    const Lauf brief = rendern(ordner.schreibe("heil.pdf", heil));
+    const Lauf ausgebessertbrief = rendern(ordner.schreibe("kaputt.pdf", kaputt));
+    EXPECT_EQ(ausgebessertbrief.a.protokoll(), brief.a.protokoll());
+    EXPECT_EQ(ausgebessert(brief.e.befunde), std::vector<std::string>{});
+
+    Aufzeichnung a;
+    Hauptfelder felder;
+    const std::vector<std::string> texte =
+        ausgebessert(rendere(felder, ordner / "kaputt.pdf", false, a).befunde);
+    ASSERT_EQ(texte.size(), 1U);
+    const std::string satz = "Die PDF-Datei ist fehlerhaft und wurde beim Lesen ausgebessert";
+    const std::string anfang = satz + " (qpdf: \xE2\x80\x9E";
+    EXPECT_EQ(texte[0].substr(0, anfang.size()), anfang) << texte[0];
+    EXPECT_NE(texte[0].find("\xE2\x80\x9Exref not found\xE2\x80\x9C"), std::string::npos)
+        << texte[0];
+    bool aufdemblatt = false;
+    for (const Platzierung& p : a.platzierungen()) {
+        aufdemblatt = aufdemblatt || p.text.rfind("PDF: Die PDF-Datei ist fehlerhaft", 0) == 0;
+    }
+    EXPECT_TRUE(aufdemblatt);
+}
+
 // The supplier's PDF keeps its name; ours beside it is numbered.
 TEST(HybridPdf, DieEingabeBleibt) {
     Tempordner ordner;
