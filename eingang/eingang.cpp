@@ -82,6 +82,7 @@ Eingang eingangauspdf(std::string_view pdf, bool xmlbehalten,
     }
     e.xmlname = std::move(eingebettet.name);
     e.xml = std::move(eingebettet.inhalt);
+    e.hinweise = std::move(eingebettet.hinweise);
     e.art = belegart(e.xml);
     if ((e.art == Belegart::rechnung || e.art == Belegart::gutschrift) && !ublnamensraum(e.xml)) {
         e.art = Belegart::keine;

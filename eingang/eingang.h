@@ -6,6 +6,7 @@
 #include <functional>
 #include <string_view>
 
+#include "beleg/befund.h"
 #include "eingang/belegart.h"
 #include "text/text.h"
 
@@ -20,6 +21,8 @@ struct Eingang {
     Text pdf;
     Text xml;
     Text xmlname;
+    // What reading the file found for the clerk to know: a PDF qpdf had to repair (finding PDF).
+    Befunde hinweise;
 };
 
 // A hybrid PDF whose embedded XML is no e-invoice the program reads, as one without any.

@@ -277,6 +277,8 @@ Renderergebnis lauf(Hauptfelder& felder, const Text& pfad, bool langtext, Ausgab
 
     // What follows the letter in the same document needs the business terms and every finding.
     Renderergebnis ergebnis = geschaeftsdaten.get();
+    ergebnis.befunde.insert(ergebnis.befunde.end(), eingang.hinweise.begin(),
+                            eingang.hinweise.end());
     vergleichesicht(gelesen, ergebnis);
     uebergibanhaenge(pfad, gelesen, ausgabe, ergebnis);
     if (felder.beiblatt) {
