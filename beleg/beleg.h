@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "beleg/befund.h"
@@ -306,5 +307,22 @@ struct Beleg {
     Befunde hinweise;
     bool operator==(const Beleg&) const = default;
 };
+
+// A term's text without the XML white space around it, as a code or identifier is compared;
+// empty when absent.
+inline std::string_view code(const Feld& f) {
+    if (!f) {
+        return {};
+    }
+    std::string_view t = *f;
+    const auto leer = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!t.empty() && leer(t.front())) {
+        t.remove_prefix(1);
+    }
+    while (!t.empty() && leer(t.back())) {
+        t.remove_suffix(1);
+    }
+    return t;
+}
 
 }  // namespace tolvek

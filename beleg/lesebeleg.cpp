@@ -9,8 +9,8 @@
 #include "beleg/lesen.h"
 #include "beleg/stueckweise.h"
 #include "beleg/zeilenbereiche.h"
-#include "cii/xmlfehler.h"
 #include "text/fehler.h"
+#include "text/xmlfehler.h"
 
 namespace tolvek {
 

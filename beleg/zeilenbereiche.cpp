@@ -1,6 +1,6 @@
 #include "beleg/zeilenbereiche.h"
 
-#include "cii/xmlfehler.h"
+#include "text/xmlfehler.h"
 #include "text/xmlname.h"
 
 namespace tolvek {

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "cii/ciizuubl.h"
-#include "layout/renderlauf.h"
+#include "lauf/renderlauf.h"
 #include "output/aufzeichnung.h"
 
 namespace {

@@ -17,7 +17,7 @@
 
 #include "beleg/lesebeleg.h"
 #include "cii/ciizuubl.h"
-#include "layout/renderlauf.h"
+#include "lauf/renderlauf.h"
 #include "output/aufzeichnung.h"
 #include "pruefung/pruefe.h"
 

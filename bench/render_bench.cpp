@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "layout/renderlauf.h"
+#include "lauf/renderlauf.h"
 #include "output/aufzeichnung.h"
 #include "output/pdfausgabe.h"
 #include "output/tpdf.h"

@@ -1,7 +1,7 @@
 #include "cii/wandlung.h"
 
-#include "cii/xmlfehler.h"
 #include "text/fehler.h"
+#include "text/xmlfehler.h"
 
 namespace tolvek::cii {
 

@@ -7,7 +7,6 @@
 #include "eingang/kanonisch.h"
 #include "eingang/pdfmodul.h"
 #include "text/fehler.h"
-#include "text/textdatei.h"
 
 namespace tolvek {
 
@@ -61,10 +60,6 @@ std::size_t einbettungsgrenze(std::size_t pdfgroesse) {
     return 2 * pdfgroesse + (std::size_t{64} << 20);
 }
 
-Eingang lieseingang(const Text& pfad) {
-    return eingangaus(liesdatei(pfad));
-}
-
 Eingang eingangaus(Text bytes) {
     if (istpdf(bytes)) {
         Eingang e = eingangauspdf(bytes);
@@ -87,6 +82,7 @@ Eingang eingangauspdf(std::string_view pdf, bool xmlbehalten,
     }
     e.xmlname = std::move(eingebettet.name);
     e.xml = std::move(eingebettet.inhalt);
+    e.hinweise = std::move(eingebettet.hinweise);
     e.art = belegart(e.xml);
     if ((e.art == Belegart::rechnung || e.art == Belegart::gutschrift) && !ublnamensraum(e.xml)) {
         e.art = Belegart::keine;

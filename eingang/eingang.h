@@ -6,6 +6,7 @@
 #include <functional>
 #include <string_view>
 
+#include "beleg/befund.h"
 #include "eingang/belegart.h"
 #include "text/text.h"
 
@@ -20,20 +21,18 @@ struct Eingang {
     Text pdf;
     Text xml;
     Text xmlname;
+    // What reading the file found for the clerk to know: a PDF qpdf had to repair (finding PDF).
+    Befunde hinweise;
 };
 
 // A hybrid PDF whose embedded XML is no e-invoice the program reads, as one without any.
 inline const Text kPdfOhneRechnung = "Die PDF-Datei enth\xC3\xA4lt keine E-Rechnung.";
 
-// Opens the file once (only a regular file, as the line reader does), reads it whole and
-// decides its kind from those bytes: UBL as it is when the letter can read it, else rewritten
-// canonically; CII and ZUGFeRD 1.0 through their conversions; a PDF (its first 1024 bytes hold
-// "%PDF-") through the e-invoice embedded in it, which then goes the way of its own kind.
-// Raises EInOutError for a file that cannot be read, then Exception(keineerechnung) for one
-// that holds no e-invoice, and the German Exception of a PDF or a conversion that fails.
-Eingang lieseingang(const Text& pfad);
-
-// The same for bytes already in memory.
+// The bytes of a file read whole (liesdatei), their kind decided from them: UBL as it is when
+// the letter can read it, else rewritten canonically; CII and ZUGFeRD 1.0 through their
+// conversions; a PDF (its first 1024 bytes hold "%PDF-") through the e-invoice embedded in
+// it, which then goes the way of its own kind. Raises Exception(keineerechnung) for bytes that
+// hold no e-invoice, and the German Exception of a PDF or a conversion that fails.
 Eingang eingangaus(Text bytes);
 
 // The same for the bytes of a PDF, read where they are: pdf stays empty, as the caller keeps

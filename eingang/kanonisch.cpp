@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "cii/ublschreiber.h"
-#include "cii/xmlfehler.h"
 #include "text/fehler.h"
+#include "text/xmlfehler.h"
 #include "text/xmlname.h"
 
 namespace tolvek {

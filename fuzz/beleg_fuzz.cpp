@@ -11,9 +11,9 @@
 
 #include "beleg/lesebeleg.h"
 #include "beleg/stueckweise.h"
-#include "cii/xmlfehler.h"
 #include "fuzzhilfen.h"
 #include "text/fehler.h"
+#include "text/xmlfehler.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "cii/ciizuubl.h"
 #include "fuzzhilfen.h"
-#include "layout/renderlauf.h"
+#include "lauf/renderlauf.h"
 #include "output/aufzeichnung.h"
 #include "text/fehler.h"
 

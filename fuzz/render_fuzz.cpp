@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fuzzhilfen.h"
-#include "layout/renderlauf.h"
+#include "lauf/renderlauf.h"
 #include "output/aufzeichnung.h"
 #include "text/fehler.h"
 

@@ -13,6 +13,7 @@
 #include <qpdf/QPDFObjectHandle.hh>
 
 #include "pdf/begrenzer.h"
+#include "pdf/qpdfmeldung.h"
 #include "pdf/stillerleser.h"
 #include "pdf/wurzel.h"
 #include "text/fehler.h"
@@ -22,6 +23,9 @@ namespace tolvek {
 namespace {
 
 const std::string kUnlesbar = "Die PDF-Datei kann nicht gelesen werden. ";
+const char* const kBeschaedigt =
+    "Sie ist besch\xC3\xA4"
+    "digt";
 
 // Name trees and page trees of real documents are a few levels deep; a deeper one is built to
 // exhaust the stack.
@@ -164,62 +168,74 @@ class Sammlung {
 
 enum class Lesung { ganz, voll, kaputt };
 
-// The stream's decoded bytes, at most grenze of them.
-Lesung lies(QPDFObjectHandle strom, std::size_t grenze, std::string& inhalt) {
+// The stream's decoded bytes, at most grenze of them. What qpdf warns of the document before
+// stays in warnungen; what it warns of a stream stopped at grenze is ours and goes.
+Lesung lies(QPDF& pdf, Qpdfwarnungen& warnungen, QPDFObjectHandle strom, std::size_t grenze,
+            std::string& inhalt) {
+    warnungen.nimm(pdf);
     inhalt.clear();
     Begrenzer begrenzer(inhalt, grenze);
     bool gefiltert = false;
     bool gelungen = false;
     try {
-        gelungen = strom.pipeStreamData(&begrenzer, &gefiltert, 0, qpdf_dl_generalized, true);
+        gelungen = strom.pipeStreamData(&begrenzer, &gefiltert, 0, qpdf_dl_generalized, false);
     } catch (const std::exception&) {
         if (!begrenzer.voll()) {
             throw;
         }
     }
     if (begrenzer.voll()) {
+        Qpdfwarnungen::verwirf(pdf);
         return Lesung::voll;
     }
     // Unfiltered means qpdf does not know one of its filters: the bytes are still encoded.
     return gelungen && gefiltert ? Lesung::ganz : Lesung::kaputt;
 }
 
-EingebetteteRechnung ganz(const Datei& d, std::size_t grenze) {
-    EingebetteteRechnung r{d.name, {}};
-    switch (lies(d.strom, grenze, r.inhalt)) {
+// The invoice's file whole, with what qpdf repaired on the way to it.
+EingebetteteRechnung ganz(QPDF& pdf, Qpdfwarnungen& warnungen, const Datei& d, std::size_t grenze) {
+    EingebetteteRechnung r{d.name, {}, {}};
+    switch (lies(pdf, warnungen, d.strom, grenze, r.inhalt)) {
         case Lesung::ganz:
+            warnungen.nimm(pdf);
+            r.hinweise = warnungen.befunde();
             return r;
         case Lesung::voll:
             throw Exception("Die eingebettete Datei ist zu gro\xC3\x9F.");
         case Lesung::kaputt:
             break;
     }
-    throw Exception(kUnlesbar +
-                    "Die eingebettete Rechnung ist besch\xC3\xA4"
-                    "digt.");
+    // What qpdf said while decoding this file tells why it failed.
+    Qpdfwarnungen strom;
+    strom.nimm(pdf);
+    throw Exception(strom.mitqpdf(kUnlesbar + "Die eingebettete Rechnung ist besch\xC3\xA4"
+                                              "digt"));
 }
 
 EingebetteteRechnung suche(QPDF& pdf, std::size_t grenze) {
+    Qpdfwarnungen warnungen;
     const Sammlung sammlung(pdf);
     const std::vector<Datei>& dateien = sammlung.dateien();
     for (std::string_view name : kNamen) {
         for (const Datei& d : dateien) {
             if (gleich(d.name, name)) {
-                return ganz(d, grenze);
+                return ganz(pdf, warnungen, d, grenze);
             }
         }
     }
     std::string kopf;
     for (const Datei& d : dateien) {
-        if (lies(d.strom, std::min(grenze, kKopf), kopf) == Lesung::kaputt) {
+        if (lies(pdf, warnungen, d.strom, std::min(grenze, kKopf), kopf) == Lesung::kaputt) {
             continue;
         }
         const std::string_view wurzel = wurzelname(kopf);
         if (std::find(kWurzeln.begin(), kWurzeln.end(), wurzel) != kWurzeln.end()) {
-            return ganz(d, grenze);
+            return ganz(pdf, warnungen, d, grenze);
         }
     }
-    throw Exception("Die PDF-Datei enth\xC3\xA4lt keine E-Rechnung.");
+    // Where qpdf repaired something on the way, that may be why.
+    warnungen.nimm(pdf);
+    throw Exception(warnungen.mitqpdf("Die PDF-Datei enth\xC3\xA4lt keine E-Rechnung"));
 }
 
 }  // namespace
@@ -233,17 +249,12 @@ EingebetteteRechnung eingebetteterechnung(std::string_view pdf, std::size_t gren
         throw;
     } catch (const std::bad_alloc&) {
         throw;
-    } catch (const QPDFExc& e) {
-        if (e.getErrorCode() == qpdf_e_password) {
-            throw Exception(kUnlesbar + "Sie ist mit einem Kennwort gesch\xC3\xBCtzt.");
-        }
-        throw Exception(kUnlesbar +
-                        "Sie ist besch\xC3\xA4"
-                        "digt.");
-    } catch (const std::exception&) {
-        throw Exception(kUnlesbar +
-                        "Sie ist besch\xC3\xA4"
-                        "digt.");
+    } catch (const std::exception& e) {
+        const auto* qpdf = dynamic_cast<const QPDFExc*>(&e);
+        const bool kennwort = qpdf != nullptr && qpdf->getErrorCode() == qpdf_e_password;
+        throw Exception(mitqpdf(
+            kUnlesbar + (kennwort ? "Sie ist mit einem Kennwort gesch\xC3\xBCtzt" : kBeschaedigt),
+            e));
     }
 }
 

@@ -6,11 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "beleg/befund.h"
+
 namespace tolvek {
 
 struct EingebetteteRechnung {
     std::string name;    // the embedded file's name as the PDF gives it ("factur-x.xml")
     std::string inhalt;  // its bytes, decompressed
+    // What qpdf had to repair to read the PDF: one finding PDF in German with qpdf's detail
+    // (qpdfmeldung.h), or none.
+    Befunde hinweise;
 };
 
 // The e-invoice embedded in the PDF held in bytes, read only (the bytes are never changed).
@@ -22,7 +27,8 @@ struct EingebetteteRechnung {
 // invoice; where none is so named, the first whose root element is an e-invoice's
 // (CrossIndustryInvoice, CrossIndustryDocument, Invoice, CreditNote).
 // Raises tolvek::Exception with a German message: the PDF holds no e-invoice, cannot be read
-// (damaged, or locked with a password), or the invoice would decompress beyond grenze.
+// (damaged, or locked with a password; with qpdf's detail in brackets), or the invoice would
+// decompress beyond grenze.
 EingebetteteRechnung eingebetteterechnung(std::string_view pdf, std::size_t grenze);
 
 }  // namespace tolvek

@@ -11,6 +11,7 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 
+#include "pdf/qpdfmeldung.h"
 #include "pdf/stillerleser.h"
 #include "platform/dynapdf/dynapdf.h"
 #include "text/fehler.h"
@@ -66,8 +67,8 @@ std::optional<std::string> erechnungsname(const std::string& pfad) {
         throw;
     } catch (const std::bad_alloc&) {
         throw;
-    } catch (const std::exception&) {
-        throw Exception(kUnlesbar + pfad);
+    } catch (const std::exception& e) {
+        throw Exception(mitqpdf(kUnlesbar + pfad, e));
     }
 }
 

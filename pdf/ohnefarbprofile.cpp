@@ -12,6 +12,7 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include "pdf/qpdfmeldung.h"
 #include "pdf/stillerleser.h"
 
 namespace tolvek {
@@ -153,6 +154,8 @@ void ohneerbe(QPDFObjectHandle seite) {
 
 std::optional<std::string> ohnefarbprofile(std::string_view pdf) {
     try {
+        // What qpdf repairs is left unread here: the e-invoice's reading of the same bytes
+        // tells the clerk, and this copy only spares poppler its colour management.
         QPDF q;
         oeffnestill(q, pdf);
         Seitenweg weg;
@@ -172,6 +175,7 @@ std::optional<std::string> ohnefarbprofile(std::string_view pdf) {
         // object of it, and its structure tree, metadata and output intents may be most of
         // them.
         QPDF kopie;
+        fange(kopie);
         kopie.emptyPDF();
         QPDFPageDocumentHelper neueseiten(kopie);
         for (const QPDFObjectHandle& seite : seiten) {

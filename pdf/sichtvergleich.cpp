@@ -55,8 +55,4 @@ Befunde seitenvergleich(const std::optional<std::string>& text, const Beleg& bel
     return textvergleich(*text, beleg);
 }
 
-Befunde sichtvergleich(std::string_view pdf, const Beleg& beleg) {
-    return seitenvergleich(seitentext(pdf), beleg);
-}
-
 }  // namespace tolvek

@@ -10,14 +10,11 @@
 
 namespace tolvek {
 
-// The findings of a hybrid PDF whose visible pages do not show what its embedded e-invoice
-// says: the text of all its pages against the invoice number, the payable amount and the
-// payee's IBAN (textvergleich). A PDF whose pages cannot be read gives one finding PDF-XML-0,
-// as one whose pages hold no text.
-Befunde sichtvergleich(std::string_view pdf, const Beleg& beleg);
-
-// The two halves of it, so the slow one can run beside the letter: the text of all pages, one
-// page a line (nothing when the PDF's pages cannot be read), and that text against the Beleg.
+// A hybrid PDF's visible pages against what its embedded e-invoice says, in two halves, so the
+// slow one can run beside the letter: the text of all pages, one page a line (nothing when the
+// PDF's pages cannot be read), and that text against the invoice number, the payable amount
+// and the payee's IBAN (textvergleich). Pages that cannot be read give one finding PDF-XML-0,
+// as pages that hold no text.
 std::optional<std::string> seitentext(std::string_view pdf);
 Befunde seitenvergleich(const std::optional<std::string>& seitentext, const Beleg& beleg);
 

@@ -1,32 +1,17 @@
 #include "pdf/stillerleser.h"
 
-#include <memory>
-
-#include <qpdf/QPDFLogger.hh>
+#include "pdf/qpdfmeldung.h"
 
 namespace tolvek {
 
-namespace {
-
-void still(QPDF& q) {
-    std::shared_ptr<QPDFLogger> protokoll = QPDFLogger::create();
-    protokoll->setInfo(protokoll->discard());
-    protokoll->setWarn(protokoll->discard());
-    protokoll->setError(protokoll->discard());
-    q.setLogger(protokoll);
-    q.setSuppressWarnings(true);
-}
-
-}  // namespace
-
 void oeffnestill(QPDF& q, std::string_view pdf) {
-    still(q);
+    fange(q);
     q.processMemoryFile("PDF", pdf.data(), pdf.size());
 }
 
 void oeffnestill(QPDF& q, const char* name, std::FILE* datei) {
     try {
-        still(q);
+        fange(q);
     } catch (...) {
         std::fclose(datei);
         throw;

@@ -1,6 +1,6 @@
 #pragma once
-// A PDF opened from memory with qpdf, its reports of what it repairs discarded: the clerk is
-// told only what the program makes of the document.
+// A PDF opened with qpdf that writes nothing of its own anywhere: what it repairs stays in the
+// QPDF for Qpdfwarnungen (qpdfmeldung.h), and the clerk is told it in the program's words.
 
 #include <cstdio>
 #include <string_view>

@@ -27,21 +27,6 @@ std::string zahl(const Dezimal& x) {
     return x.mitkomma();
 }
 
-std::string_view code(const Feld& f) {
-    if (!f) {
-        return {};
-    }
-    std::string_view t = *f;
-    const auto leer = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!t.empty() && leer(t.front())) {
-        t.remove_prefix(1);
-    }
-    while (!t.empty() && leer(t.back())) {
-        t.remove_suffix(1);
-    }
-    return t;
-}
-
 bool fehlt(const Feld& f) {
     return code(f).empty();
 }

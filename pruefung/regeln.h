@@ -34,8 +34,6 @@ std::string euro(const Dezimal& x);
 // A rate or quantity as a sentence names it: its own decimals, the decimal comma ("19", "0,5").
 std::string zahl(const Dezimal& x);
 
-// A text without the white space around it; empty when absent.
-std::string_view code(const Feld& f);
 // Whether a term is missing: absent, empty or blank.
 bool fehlt(const Feld& f);
 // Whether the CustomizationID, the rules the invoice declares it follows, contains teil,

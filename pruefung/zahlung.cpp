@@ -1,6 +1,6 @@
 // Whether the invoice can be paid as it says: a credit transfer needs an account to transfer
 // to, and a mistyped IBAN sends the money nowhere or to someone else.
-#include "pruefung/iban.h"
+#include "beleg/iban.h"
 #include "pruefung/regeln.h"
 
 namespace tolvek::pruefung {

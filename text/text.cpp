@@ -36,14 +36,6 @@ int32_t findtext(const Text& needle, const Text& s) {
     return pos == Text::npos ? 0 : static_cast<int32_t>(pos) + 1;
 }
 
-void deletetext(Text& s, int32_t start, int32_t count) {
-    // Unlike copytext, a start below 1 deletes nothing.
-    if (s.empty() || start < 1 || start > laenge(s) || count <= 0) {
-        return;
-    }
-    s.erase(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(count));
-}
-
 Text replaceall(const Text& s, const Text& old, const Text& neu) {
     // Only the bytes in front of the first NUL are searched; an occurrence has to end in front
     // of it. Everything from the NUL on is copied as it stands.

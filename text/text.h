@@ -17,10 +17,6 @@ Text copytext(const Text& s, int32_t start, int32_t count);
 // Position of the leftmost occurrence of needle in s; 0 when absent or either text is empty.
 int32_t findtext(const Text& needle, const Text& s);
 
-// Removes count bytes from start in place; a start below 1 or beyond the end, or a count
-// of 0 or less, leaves s unchanged.
-void deletetext(Text& s, int32_t start, int32_t count);
-
 // Replaces every occurrence of old left to right, never overlapping and never searching the
 // bytes that neu brings in. The search ends at the first NUL byte of the rest.
 Text replaceall(const Text& s, const Text& old, const Text& neu);

@@ -2,8 +2,7 @@
 
 #include <string_view>
 
-#include "pruefung/iban.h"
-#include "pruefung/regeln.h"
+#include "beleg/iban.h"
 
 namespace tolvek {
 
@@ -28,7 +27,7 @@ std::string zeile(std::string_view text, std::size_t zeichen) {
 // A BIC has 8 or 11 letters and digits; anything else is left out rather than cut, since
 // version 002 of the code needs no BIC inside the euro area and a wrong one stops the transfer.
 std::string bic(std::string_view text) {
-    const std::string s = pruefung::ibanohneleer(text);
+    const std::string s = ibanohneleer(text);
     if (s.size() != 8 && s.size() != 11) {
         return {};
     }
@@ -46,7 +45,7 @@ constexpr std::size_t textlaenge = 140;
 }  // namespace
 
 std::optional<Girocode> girocode(const Beleg& b) {
-    if (b.gutschrift || pruefung::code(b.art) == "381" || pruefung::code(b.waehrung) != "EUR") {
+    if (b.gutschrift || code(b.art) == "381" || code(b.waehrung) != "EUR") {
         return std::nullopt;
     }
     if (!b.summen.zahlbetrag || !b.summen.zahlbetrag->wert) {
@@ -58,9 +57,9 @@ std::optional<Girocode> girocode(const Beleg& b) {
     }
     const Zahlungsweg* weg = nullptr;
     for (const Zahlungsweg& w : b.zahlungswege) {
-        const std::string_view code = pruefung::code(w.code);
-        if ((code == "30" || code == "58") && w.konto &&
-            pruefung::ibanpruefung(pruefung::code(w.konto->iban)) == pruefung::Iban::gueltig) {
+        const std::string_view mittel = code(w.code);
+        if ((mittel == "30" || mittel == "58") && w.konto &&
+            ibanpruefung(code(w.konto->iban)) == Iban::gueltig) {
             weg = &w;
             break;
         }
@@ -68,33 +67,33 @@ std::optional<Girocode> girocode(const Beleg& b) {
     if (weg == nullptr) {
         return std::nullopt;
     }
-    const Feld& name = b.zahlungsempfaenger && !pruefung::code(b.zahlungsempfaenger->name).empty()
+    const Feld& name = b.zahlungsempfaenger && !code(b.zahlungsempfaenger->name).empty()
                            ? b.zahlungsempfaenger->name
                            : b.verkaeufer.name;
     Girocode g;
-    g.empfaenger = zeile(pruefung::code(name), namenslaenge);
+    g.empfaenger = zeile(code(name), namenslaenge);
     if (g.empfaenger.empty()) {
         return std::nullopt;
     }
-    g.iban = pruefung::ibanohneleer(pruefung::code(weg->konto->iban));
+    g.iban = ibanohneleer(code(weg->konto->iban));
     std::string punktbetrag = betrag.mitkomma(2);
     g.betrag = punktbetrag + " EUR";
     punktbetrag[punktbetrag.size() - 3] = '.';
 
-    const std::string_view zweck = pruefung::code(weg->verwendungszweck);
-    const bool referenz = pruefung::rfreferenz(zweck);
+    const std::string_view zweck = code(weg->verwendungszweck);
+    const bool referenz = rfreferenz(zweck);
     if (referenz) {
-        g.verwendung = pruefung::ibanohneleer(zweck);
+        g.verwendung = ibanohneleer(zweck);
     } else if (!zweck.empty()) {
         g.verwendung = zeile(zweck, textlaenge);
     } else {
-        const std::string_view nummer = pruefung::code(b.nummer);
+        const std::string_view nummer = code(b.nummer);
         g.verwendung =
             zeile(nummer.empty() ? "Rechnung" : "Rechnung " + std::string(nummer), textlaenge);
     }
 
     g.nutzlast = "BCD\n002\n1\nSCT\n";
-    g.nutzlast += bic(pruefung::code(weg->konto->bic)) + "\n";
+    g.nutzlast += bic(code(weg->konto->bic)) + "\n";
     g.nutzlast += g.empfaenger + "\n" + g.iban + "\nEUR" + punktbetrag + "\n\n";
     g.nutzlast += referenz ? g.verwendung : "\n" + g.verwendung;
     return g;

@@ -17,7 +17,7 @@ struct Aufruf {
     bool anhaenge = false;               // also write each attachment beside the PDF
     bool streng = false;                 // findings make the exit status 3
     std::optional<std::string> drucker;  // print on this printer instead of writing PDFs
-    unsigned jobs = 0;                   // files rendered side by side; 0: one per processor
+    unsigned jobs = 0;                   // files rendered side by side; 0: two per processor
     std::vector<std::string> dateien;
 };
 

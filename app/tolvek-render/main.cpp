@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/tolvek/produkt.h"
+#include "app/produkt/produkt.h"
 #include "aufruf.h"
 #include "output/pdfausgabe.h"
 #include "output/tpdf.h"

@@ -16,13 +16,13 @@
 #include <utility>
 #include <vector>
 
-#include "layout/anhangablage.h"
-#include "layout/belegname.h"
-#include "layout/eingabemenge.h"
-#include "layout/nebenher.h"
-#include "layout/reihenvergabe.h"
-#include "layout/renderlauf.h"
-#include "layout/umwandlung.h"
+#include "lauf/anhangablage.h"
+#include "lauf/belegname.h"
+#include "lauf/eingabemenge.h"
+#include "lauf/nebenher.h"
+#include "lauf/reihenvergabe.h"
+#include "lauf/renderlauf.h"
+#include "lauf/umwandlung.h"
 #include "text/fehler.h"
 
 namespace tolvek {

@@ -54,13 +54,6 @@ std::optional<Einstellung> leseeinstellungen(const Text& name) {
     return einstellung;
 }
 
-std::optional<Text> leseeinstellung(const Text& name) {
-    if (std::optional<Einstellung> e = leseeinstellungen(name)) {
-        return std::move(e->bearbeiter);
-    }
-    return std::nullopt;
-}
-
 Text einstellungspfad() {
     std::error_code fehler;
     const std::filesystem::path ordner = std::filesystem::current_path(fehler);

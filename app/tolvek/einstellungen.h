@@ -21,11 +21,6 @@ inline constexpr std::size_t kEinstellunghoechstens = 64 * 1024;
 // The settings file's absolute path in the folder current now; called once at the start.
 Text einstellungspfad();
 
-// The first line of the file (up to CR, LF, Ctrl-Z, the end or kEinstellunghoechstens bytes),
-// or nothing when no file of that name exists. A file that exists but cannot be opened or read
-// raises EInOutError.
-std::optional<Text> leseeinstellung(const Text& name = einstellungsdatei);
-
 // What the file holds: the name and whether the sheet is wanted.
 struct Einstellung {
     Text bearbeiter;
@@ -33,7 +28,9 @@ struct Einstellung {
 };
 inline constexpr const char* kOhneBeiblatt = "ohne Beiblatt";
 
-// The name (as leseeinstellung) and the second line; nothing when no file of that name exists.
+// The first line of the file (up to CR, LF, Ctrl-Z, the end or kEinstellunghoechstens bytes) as
+// the name, and the second line; nothing when no file of that name exists. A file that exists
+// but cannot be opened or read raises EInOutError.
 std::optional<Einstellung> leseeinstellungen(const Text& name = einstellungsdatei);
 
 // Replaces the file with the one line bearbeiter + CR LF (and the line kOhneBeiblatt + CR LF

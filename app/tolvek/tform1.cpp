@@ -22,9 +22,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "app/produkt/produkt.h"
 #include "app/tolvek/einstellungen.h"
 #include "app/tolvek/fehleranzeige.h"
-#include "app/tolvek/produkt.h"
 #include "app/tolvek/tform30.h"
 #include "app/tolvek/umgebung.h"
 #include "app/tolvek/zeichensatz.h"
@@ -150,7 +150,8 @@ void TForm1::Button3Click() {
     if (gewaehlt.isEmpty()) {
         return;
     }
-    // The PDF and, at close, the settings file go into the chosen e-invoice's folder.
+    // The chosen e-invoice's folder becomes the current one; the settings file keeps the path
+    // it was given at the start.
     QDir::setCurrent(QFileInfo(gewaehlt).absolutePath());
 
     const bool drucken = RadioButton1->isChecked();

@@ -7,7 +7,7 @@
 
 #include <QMainWindow>
 
-#include "layout/renderlauf.h"
+#include "lauf/renderlauf.h"
 #include "output/tpdf.h"
 #include "text/text.h"
 

@@ -18,8 +18,8 @@
 #include <QStyle>
 #include <QTabWidget>
 
+#include "app/produkt/produkt.h"
 #include "app/tolvek/fensterhilfen.h"
-#include "app/tolvek/produkt.h"
 #include "app/tolvek/tform1.h"
 
 namespace tolvek {

@@ -8,8 +8,8 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "app/produkt/produkt.h"
 #include "app/tolvek/fensterhilfen.h"
-#include "app/tolvek/produkt.h"
 
 namespace tolvek {
 

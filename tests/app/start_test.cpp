@@ -15,7 +15,7 @@
 #include <QTest>
 
 #include "app/tolvek/fehleranzeige.h"
-#include "layout/renderlauf.h"
+#include "lauf/renderlauf.h"
 #include "output/aufzeichnung.h"
 #include "tests/support/fenstertest.h"
 #include "tests/support/pdflesen.h"

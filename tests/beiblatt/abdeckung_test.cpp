@@ -18,15 +18,16 @@
 #include <string>
 #include <vector>
 
+#include "beiblatt/beiblattformen.h"
 #include "eingang/eingang.h"
-#include "layout/beiblattformen.h"
-#include "layout/renderlauf.h"
+#include "lauf/renderlauf.h"
 #include "output/pdfausgabe.h"
 #include "tests/support/dateien.h"
 #include "tests/support/ordner.h"
 #include "tests/support/pdflesen.h"
 #include "text/clear.h"
 #include "text/dezimal.h"
+#include "text/textdatei.h"
 
 namespace tolvek::test {
 namespace {
@@ -265,7 +266,7 @@ void miss(const std::string& quelle, Messung& m, std::unique_ptr<TPDF>& biblioth
     // A sample the program refuses (the outcome table names its error) has no PDF to look in.
     Eingang eingang;
     try {
-        eingang = lieseingang(quelle);
+        eingang = eingangaus(liesdatei(quelle));
     } catch (const std::exception& e) {
         m.abgelehnt.push_back(fs::path(quelle).filename().string() + ": " + e.what());
         return;

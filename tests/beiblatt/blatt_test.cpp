@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "beiblatt/beiblatt.h"
 #include "beleg/lesebeleg.h"
-#include "layout/beiblatt.h"
-#include "layout/renderzustand.h"
-#include "layout/seite.h"
-#include "layout/textbreite.h"
+#include "brief/renderzustand.h"
+#include "brief/seite.h"
+#include "brief/textbreite.h"
 #include "output/aufzeichnung.h"
 #include "tests/support/dateien.h"
 #include "tests/support/golden.h"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "layout/beiblattformen.h"
-#include "layout/codelisten.h"
+#include "beiblatt/beiblattformen.h"
+#include "codelisten/codelisten.h"
 
 namespace tolvek {
 namespace {
@@ -59,7 +59,7 @@ TEST(Codelisten, DeutscherNameUndCode) {
               "berweisung (58)");
     EXPECT_EQ(zahlungsart("59"), "SEPA-Lastschrift (59)");
     EXPECT_EQ(steuerkategorie("AE"), "Umkehrung der Steuerschuldnerschaft (AE)");
-    EXPECT_EQ(belegart("384"), "Rechnungskorrektur (384)");
+    EXPECT_EQ(belegartname("384"), "Rechnungskorrektur (384)");
     EXPECT_EQ(mengeneinheit("C62"),
               "St\xC3\xBC"
               "ck (C62)");

@@ -10,7 +10,7 @@
 #include "beleg/lesebeleg.h"
 #include "cii/ciizuubl.h"
 #include "eingang/kanonisch.h"
-#include "layout/renderlauf.h"
+#include "lauf/renderlauf.h"
 #include "tests/cii/hilfen.h"
 #include "tests/support/rechnungen.h"
 #include "text/fehler.h"

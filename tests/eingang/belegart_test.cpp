@@ -11,7 +11,7 @@
 
 #include "eingang/belegart.h"
 #include "eingang/eingang.h"
-#include "layout/renderlauf.h"
+#include "lauf/renderlauf.h"
 #include "tests/support/rechnungen.h"
 #include "text/fehler.h"
 #include "text/textdatei.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "layout/renderlauf.h"
+#include "lauf/renderlauf.h"
 #include "output/aufzeichnung.h"
 #include "tests/support/dateien.h"
 #include "tests/support/ordner.h"

@@ -12,6 +12,7 @@
 #include "tests/support/ordner.h"
 #include "tests/support/rechnungen.h"
 #include "text/fehler.h"
+#include "text/textdatei.h"
 
 namespace tolvek::test {
 namespace {
@@ -136,7 +137,7 @@ TEST(Kanonisch, DerKorpusBleibtWieErIst) {
     for (const std::string& datei : dateien) {
         SCOPED_TRACE(datei);
         EXPECT_TRUE(istkanonisch(lies(datei)));
-        EXPECT_EQ(lieseingang(datei).ubl, lies(datei));
+        EXPECT_EQ(eingangaus(liesdatei(datei)).ubl, lies(datei));
     }
 }
 
@@ -152,7 +153,7 @@ TEST(Kanonisch, UnlesbaresBleibtWieEsIst) {
     const std::string kaputt = "<Invoice xmlns:b='" + kBasis + "'><b:ID>1</b:ID>";
     EXPECT_FALSE(istkanonisch(kaputt));
     EXPECT_THROW(kanonisch(kaputt), Exception);
-    EXPECT_EQ(lieseingang(ordner.schreibe("kaputt.xml", kaputt)).ubl, kaputt);
+    EXPECT_EQ(eingangaus(liesdatei(ordner.schreibe("kaputt.xml", kaputt))).ubl, kaputt);
 }
 
 // Thousands of declarations on one element cost one lookup each, not one per element.

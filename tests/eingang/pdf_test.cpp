@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "eingang/eingang.h"
-#include "layout/belegname.h"
-#include "layout/renderlauf.h"
+#include "lauf/belegname.h"
+#include "lauf/renderlauf.h"
 #include "output/aufzeichnung.h"
 #include "pdf/eingebettet.h"
 #include "tests/support/dateien.h"
@@ -105,9 +105,11 @@ TEST(HybridPdf, Zugferd1) {
     }
 }
 
-// What is no hybrid e-invoice ends before anything is placed, in German.
+// What is no hybrid e-invoice ends before anything is placed, in German; what qpdf said of a
+// PDF it cannot read follows in brackets, its own words quoted.
 TEST(HybridPdf, Fehler) {
     Tempordner ordner;
+    const std::string heil = lies(pdf("v2-correct-Facture_FR_BASICWL.pdf"));
     struct Fall {
         std::string name;
         std::string bytes;
@@ -123,6 +125,9 @@ TEST(HybridPdf, Fehler) {
          "\"UTF-8-W/O-BOM\", Byte 30)."},
         {"a PDF without attachments", "%PDF-1.4\n1 0 obj\n<< /Type /Catalog >>\nendobj\n%%EOF\n",
          "Die PDF-Datei kann nicht gelesen werden. "},
+        {"a hybrid PDF cut off in the middle", heil.substr(0, heil.size() / 2),
+         "Die PDF-Datei kann nicht gelesen werden. Sie ist besch\xC3\xA4"
+         "digt (qpdf: \xE2\x80\x9E"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -134,12 +139,53 @@ TEST(HybridPdf, Fehler) {
         } catch (const Exception& e) {
             const std::string meldung = e.what();
             EXPECT_EQ(meldung.substr(0, f.meldung.size()), f.meldung);
+            const std::string deutsch = meldung.substr(0, meldung.find(" (qpdf: "));
             for (const char* englisch : {"Could", "error", "expected", "PDF header", "file"}) {
-                EXPECT_EQ(meldung.find(englisch), std::string::npos) << meldung;
+                EXPECT_EQ(deutsch.find(englisch), std::string::npos) << meldung;
             }
         }
         EXPECT_TRUE(a.platzierungen().empty());
     }
+}
+
+// The texts of the findings PDF: what qpdf repaired.
+std::vector<std::string> ausgebessert(const Befunde& befunde) {
+    std::vector<std::string> texte;
+    for (const Befund& b : befunde) {
+        if (b.regel == "PDF") {
+            texte.push_back(b.text);
+        }
+    }
+    return texte;
+}
+
+// A PDF qpdf repairs to read is laid out as the intact one, page for page, and its sheet tells
+// the clerk in the finding PDF, with what qpdf said.
+TEST(HybridPdf, AusgebessertesPdfIstEinHinweis) {
+    Tempordner ordner;
+    const std::string heil = lies(pdf("v2-correct-Facture_FR_BASICWL.pdf"));
+    std::string kaputt = heil;
+    kaputt.replace(kaputt.rfind("startxref") + 10, 3, "999");
+    const Lauf brief = rendern(ordner.schreibe("heil.pdf", heil));
+    const Lauf ausgebessertbrief = rendern(ordner.schreibe("kaputt.pdf", kaputt));
+    EXPECT_EQ(ausgebessertbrief.a.protokoll(), brief.a.protokoll());
+    EXPECT_EQ(ausgebessert(brief.e.befunde), std::vector<std::string>{});
+
+    Aufzeichnung a;
+    Hauptfelder felder;
+    const std::vector<std::string> texte =
+        ausgebessert(rendere(felder, ordner / "kaputt.pdf", false, a).befunde);
+    ASSERT_EQ(texte.size(), 1U);
+    const std::string satz = "Die PDF-Datei ist fehlerhaft und wurde beim Lesen ausgebessert";
+    const std::string anfang = satz + " (qpdf: \xE2\x80\x9E";
+    EXPECT_EQ(texte[0].substr(0, anfang.size()), anfang) << texte[0];
+    EXPECT_NE(texte[0].find("\xE2\x80\x9Exref not found\xE2\x80\x9C"), std::string::npos)
+        << texte[0];
+    bool aufdemblatt = false;
+    for (const Platzierung& p : a.platzierungen()) {
+        aufdemblatt = aufdemblatt || p.text.rfind("PDF: Die PDF-Datei ist fehlerhaft", 0) == 0;
+    }
+    EXPECT_TRUE(aufdemblatt);
 }
 
 // The supplier's PDF keeps its name; ours beside it is numbered.

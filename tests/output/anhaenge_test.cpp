@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "layout/renderlauf.h"
+#include "lauf/renderlauf.h"
 #include "output/pdfausgabe.h"
 #include "tests/support/dateien.h"
 #include "tests/support/ordner.h"

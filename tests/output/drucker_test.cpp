@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-#include "layout/renderlauf.h"
+#include "lauf/renderlauf.h"
 #include "output/druckerausgabe.h"
 #include "tests/support/pdfanlagen.h"
 #include "tests/support/pdfpruefung.h"

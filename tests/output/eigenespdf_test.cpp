@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "layout/renderlauf.h"
+#include "lauf/renderlauf.h"
 #include "output/pdfausgabe.h"
 #include "platform/dynapdf/dynapdf.h"
 #include "tests/support/pdfpruefung.h"

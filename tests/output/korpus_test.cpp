@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "layout/renderlauf.h"
+#include "lauf/renderlauf.h"
 #include "output/pdfausgabe.h"
 #include "tests/support/golden.h"
 #include "tests/support/pdfpruefung.h"

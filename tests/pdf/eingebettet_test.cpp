@@ -11,6 +11,7 @@
 
 #include "tests/pdf/baupdf.h"
 #include "tests/pdf/korpus.h"
+#include "tests/pdf/ohneqpdf.h"
 #include "tests/support/dateien.h"
 #include "tests/support/ordner.h"
 #include "tests/support/programmlauf.h"
@@ -24,9 +25,6 @@ constexpr std::size_t kGrenze = 64 << 20;
 const char* const kKeine = "Die PDF-Datei enth\xC3\xA4lt keine E-Rechnung.";
 const char* const kKennwort =
     "Die PDF-Datei kann nicht gelesen werden. Sie ist mit einem Kennwort gesch\xC3\xBCtzt.";
-const char* const kBeschaedigt =
-    "Die PDF-Datei kann nicht gelesen werden. Sie ist besch\xC3\xA4"
-    "digt.";
 const char* const kZuGross = "Die eingebettete Datei ist zu gro\xC3\x9F.";
 
 const std::string kCii =
@@ -59,6 +57,8 @@ TEST(Eingebettet, KorpusWiePdfdetach) {
         const EingebetteteRechnung r = eingebetteterechnung(pdf, kGrenze);
         EXPECT_EQ(r.name, h.anhang);
         EXPECT_EQ(r.inhalt, lies(ziel));
+        // qpdf reads each as it is: nothing repaired, no finding.
+        EXPECT_EQ(r.hinweise, Befunde{});
         // The bytes handed in stay as they were.
         EXPECT_EQ(pdf, lies(korpuspfad(h.datei)));
     }
@@ -127,7 +127,7 @@ TEST(Eingebettet, Kennwort) {
     Baupdf gesperrt;
     gesperrt.seite({"Rechnung"});
     gesperrt.anhang("factur-x.xml", kCii, Ort::namensbaum);
-    EXPECT_EQ(fehler(gesperrt.verschluesselt("geheim")), kKennwort);
+    EXPECT_EQ(ohneqpdf(fehler(gesperrt.verschluesselt("geheim"))), kKennwort);
 
     // Encrypted with an owner password alone, it opens and its file decrypts.
     Baupdf offen;
@@ -152,11 +152,14 @@ TEST(Eingebettet, Grenze) {
     bombe.anhanggepackt("factur-x.xml", gepacktenullen(200 << 20), Ort::namensbaum);
     EXPECT_EQ(fehler(bombe.geschrieben(), 1 << 20), kZuGross);
 
-    // A bomb under another name is only looked into, and the invoice behind it is found.
+    // A bomb under another name is only looked into, and the invoice behind it is found; the
+    // stop at the limit is the program's, and qpdf's word of it no finding.
     Baupdf daneben;
     daneben.anhanggepackt("nullen.bin", gepacktenullen(200 << 20), Ort::namensbaum);
     daneben.anhang("rechnung.xml", kUbl, Ort::af);
-    EXPECT_EQ(eingebetteterechnung(daneben.geschrieben(), 1 << 20).name, "rechnung.xml");
+    const EingebetteteRechnung r = eingebetteterechnung(daneben.geschrieben(), 1 << 20);
+    EXPECT_EQ(r.name, "rechnung.xml");
+    EXPECT_EQ(r.hinweise, Befunde{});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "pdf/eingebettet.h"
 #include "tests/pdf/baupdf.h"
 #include "tests/pdf/korpus.h"
+#include "tests/pdf/ohneqpdf.h"
 #include "tests/support/dateien.h"
 #include "text/fehler.h"
 
@@ -32,12 +33,13 @@ const std::set<std::string> kMeldungen = {
     "digt.",
 };
 
-// The name found, or the error text.
+// The name found, or the error's German sentence (without qpdf's detail, which has a test of
+// its own).
 std::string ergebnis(const std::string& pdf) {
     try {
         return eingebetteterechnung(pdf, kGrenze).name;
     } catch (const Exception& e) {
-        return e.what();
+        return ohneqpdf(e.what());
     }
 }
 

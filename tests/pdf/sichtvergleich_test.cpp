@@ -21,6 +21,11 @@
 namespace tolvek::test {
 namespace {
 
+// Both halves in one, as a run joins them.
+Befunde sichtvergleich(std::string_view pdf, const Beleg& beleg) {
+    return seitenvergleich(seitentext(pdf), beleg);
+}
+
 // An invoice with the three values the page is checked against; empty: left out.
 Beleg beleg(const std::string& nummer, const std::string& betrag, const std::string& iban) {
     Beleg b;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "layout/renderlauf.h"
+#include "lauf/renderlauf.h"
 
 namespace tolvek::test {
 

@@ -5,12 +5,14 @@
 #include <climits>
 #include <string>
 
+#include "tests/support/deletetext.h"
 #include "text/text.h"
 
 namespace tolvek {
 namespace {
 
 using namespace std::string_literals;
+using test::deletetext;
 
 struct Schnitt {
     const char* name;
