@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "text/fehler.h"
+#include "text/zahlen.h"
 
 namespace tolvek {
 
@@ -67,14 +68,6 @@ Ganz gerundetgeteilt(Ganz zaehler, Ganz nenner) {
     return q;
 }
 
-bool istziffer(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool istleer(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
 // The digits of a non-negative mantissa with the point set before the last stellen of them.
 std::string mitpunkt(Ganz w, int stellen, char punkt) {
     std::string ziffern;
@@ -102,50 +95,25 @@ std::string mitpunkt(Ganz w, int stellen, char punkt) {
 Dezimal::Dezimal(int64_t ganz) : wert_(ganz) {}
 
 std::optional<Dezimal> Dezimal::lies(std::string_view text) {
-    std::size_t i = 0;
-    std::size_t ende = text.size();
-    while (i < ende && istleer(text[i])) {
-        ++i;
-    }
-    while (ende > i && istleer(text[ende - 1])) {
-        --ende;
-    }
-    bool negativ = false;
-    if (i < ende && (text[i] == '+' || text[i] == '-')) {
-        negativ = text[i] == '-';
-        ++i;
+    const std::optional<Zahlteile> teile =
+        zahlteile(text, {.separator = '.', .xmlleerraum = true, .exponent = false});
+    if (!teile || (teile->ganz.empty() && teile->bruch.empty()) ||
+        teile->bruch.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        return std::nullopt;
     }
     Ganz wert = 0;
     int ziffern = 0;  // significant ones: from the first that is not 0
-    int stellen = 0;  // behind the point
-    bool punkt = false;
-    bool ziffer = false;
-    for (; i < ende; ++i) {
-        const char c = text[i];
-        if (c == '.' && !punkt) {
-            punkt = true;
-        } else if (istziffer(c)) {
-            ziffer = true;
+    for (const std::string_view teil : {teile->ganz, teile->bruch}) {
+        for (const char c : teil) {
             if (ziffern > 0 || c != '0') {
                 if (++ziffern > kHoechststellen) {
                     return std::nullopt;
                 }
             }
             wert = wert * 10 + (c - '0');
-            if (punkt) {
-                if (stellen == std::numeric_limits<int>::max()) {
-                    return std::nullopt;
-                }
-                ++stellen;
-            }
-        } else {
-            return std::nullopt;
         }
     }
-    if (!ziffer) {
-        return std::nullopt;
-    }
-    return Dezimal(negativ ? -wert : wert, stellen);
+    return Dezimal(teile->negativ ? -wert : wert, static_cast<int>(teile->bruch.size()));
 }
 
 Dezimal Dezimal::aufstellen(int stellen) const {

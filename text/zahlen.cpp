@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "text/fehler.h"
+#include "text/xmlname.h"
 
 namespace tolvek {
 
@@ -18,23 +19,13 @@ bool istziffer(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The parts of a number text, as views into it.
-struct Zahlteile {
-    bool negativ = false;
-    std::string_view ganz;   // the digits in front of the separator
-    std::string_view bruch;  // the digits behind it
-    bool mitseparator = false;
-    std::string_view exponent;  // the digits of the exponent
-    bool exponentnegativ = false;
-};
-
 // Reads a text from left to right, one kind of byte at a time.
 class Leser {
   public:
     explicit Leser(std::string_view t) : t_(t) {}
 
-    void leerzeichen() {
-        while (i_ < t_.size() && t_[i_] == ' ') {
+    void leerzeichen(bool xml) {
+        while (i_ < t_.size() && (t_[i_] == ' ' || (xml && leerraum(t_[i_])))) {
             ++i_;
         }
     }
@@ -70,32 +61,6 @@ class Leser {
     std::string_view t_;
     std::size_t i_ = 0;
 };
-
-// The scan: nullopt when t is not spaces, sign, digits, separator and digits, exponent, spaces,
-// or when neither a digit nor the separator comes before the exponent.
-std::optional<Zahlteile> zerlege(std::string_view t) {
-    Leser l(t);
-    Zahlteile z;
-    l.leerzeichen();
-    z.negativ = l.vorzeichen();
-    z.ganz = l.ziffern();
-    z.mitseparator = l.nimm(decimalseparator());
-    if (z.mitseparator) {
-        z.bruch = l.ziffern();
-    }
-    if (z.ganz.empty() && !z.mitseparator) {
-        return std::nullopt;
-    }
-    if (l.nimm('E') || l.nimm('e')) {
-        z.exponentnegativ = l.vorzeichen();
-        z.exponent = l.ziffern();
-    }
-    l.leerzeichen();
-    if (!l.amende()) {
-        return std::nullopt;
-    }
-    return z;
-}
 
 // The power of ten of the first non-zero digit of the magnitude (0 for zero), with the
 // exponent capped far beyond the range of a double.
@@ -244,10 +209,36 @@ Text festkomma(const Ziffernfolge& f, const Text& vorzeichen) {
 
 }  // namespace
 
+std::optional<Zahlteile> zahlteile(std::string_view t, Zahlform form) {
+    Leser l(t);
+    Zahlteile z;
+    l.leerzeichen(form.xmlleerraum);
+    z.negativ = l.vorzeichen();
+    z.ganz = l.ziffern();
+    z.mitseparator = l.nimm(form.separator);
+    if (z.mitseparator) {
+        z.bruch = l.ziffern();
+    }
+    if (form.exponent && (l.nimm('E') || l.nimm('e'))) {
+        z.exponentnegativ = l.vorzeichen();
+        z.exponent = l.ziffern();
+    }
+    l.leerzeichen(form.xmlleerraum);
+    if (!l.amende()) {
+        return std::nullopt;
+    }
+    return z;
+}
+
 double parsenumber(const Text& s) {
     // A NUL byte ends the text; the message still shows everything that was passed in.
     const std::string_view t(s.data(), std::min(s.size(), s.find('\0')));
-    const std::optional<Zahlteile> teile = zerlege(t);
+    std::optional<Zahlteile> teile =
+        zahlteile(t, {.separator = decimalseparator(), .xmlleerraum = false, .exponent = true});
+    // The separator alone is a number (0); a sign or an exponent alone is none.
+    if (teile && teile->ganz.empty() && !teile->mitseparator) {
+        teile.reset();
+    }
     const std::optional<double> wert = teile ? betragvon(*teile) : std::nullopt;
     if (!wert) {
         keinezahl(s);

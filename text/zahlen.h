@@ -1,6 +1,9 @@
 #pragma once
 // Number texts: parsing with the decimal separator, fixed output with two decimals.
 
+#include <optional>
+#include <string_view>
+
 #include "text/text.h"
 
 namespace tolvek {
@@ -10,6 +13,28 @@ namespace tolvek {
 constexpr char decimalseparator() {
     return ',';
 }
+
+// The parts of a number text, as views into it.
+struct Zahlteile {
+    bool negativ = false;
+    std::string_view ganz;   // the digits in front of the separator
+    std::string_view bruch;  // the digits behind it
+    bool mitseparator = false;
+    std::string_view exponent;  // the digits of the exponent
+    bool exponentnegativ = false;
+};
+
+// What a number text may hold besides sign, digits and separator.
+struct Zahlform {
+    char separator;
+    bool xmlleerraum;  // tabs and line ends around it too, as XML collapses them, not blanks alone
+    bool exponent;     // an "E" or "e", an optional sign and digits behind the number
+};
+
+// The one scan of a number text: white space, an optional "+" or "-", digits, optionally the
+// separator and digits, optionally the exponent, white space; nothing when the text holds
+// anything else. Whether a text without digits is a number is the caller's to decide.
+std::optional<Zahlteile> zahlteile(std::string_view t, Zahlform form);
 
 // Spaces, optional sign, digits, optional separator and digits, optional exponent, spaces;
 // anything else raises EConvertError. A NUL byte ends the text.
