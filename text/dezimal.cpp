@@ -68,26 +68,16 @@ Ganz gerundetgeteilt(Ganz zaehler, Ganz nenner) {
     return q;
 }
 
-// The digits of a non-negative mantissa with the point set before the last stellen of them.
-std::string mitpunkt(Ganz w, int stellen, char punkt) {
+// The decimal digits of w's magnitude ("0" for zero).
+std::string ziffernvon(Ganz w) {
     std::string ziffern;
     Ganz rest = betragvon(w);
     do {
         ziffern += static_cast<char>('0' + static_cast<int>(rest % 10));
         rest /= 10;
     } while (rest != 0);
-    const auto n = static_cast<std::size_t>(stellen);
-    if (ziffern.size() <= n) {
-        ziffern.append(n + 1 - ziffern.size(), '0');
-    }
     std::reverse(ziffern.begin(), ziffern.end());
-    std::string text = w < 0 ? "-" : "";
-    text.append(ziffern, 0, ziffern.size() - n);
-    if (n > 0) {
-        text += punkt;
-        text.append(ziffern, ziffern.size() - n, n);
-    }
-    return text;
+    return ziffern;
 }
 
 }  // namespace
@@ -231,25 +221,17 @@ std::strong_ordering Dezimal::operator<=>(const Dezimal& b) const {
     return wert_ <=> *c;
 }
 
-std::string Dezimal::text() const {
-    return mitpunkt(wert_, stellen_, '.');
+std::string Dezimal::text(int stellen, char separator) const {
+    stellen = std::max(stellen, 0);
+    const Dezimal r = stellen < stellen_ ? gerundet(stellen) : *this;
+    // Zeros appended as text: a long number is printed, not refused.
+    std::string ziffern = ziffernvon(r.wert_);
+    ziffern.append(static_cast<std::size_t>(stellen - r.stellen_), '0');
+    return festkomma(r.wert_ < 0, ziffern, static_cast<std::size_t>(stellen), separator);
 }
 
 std::string Dezimal::mitkomma(int stellen) const {
-    stellen = std::max(stellen, 0);
-    if (stellen >= stellen_) {
-        // Zeros appended as text: a long number is printed, not refused.
-        std::string t = mitpunkt(wert_, stellen_, ',');
-        if (stellen > stellen_) {
-            if (stellen_ == 0) {
-                t += ',';
-            }
-            t.append(static_cast<std::size_t>(stellen - stellen_), '0');
-        }
-        return t;
-    }
-    const Dezimal r = gerundet(stellen);
-    return mitpunkt(r.wert_, r.stellen_, ',');
+    return text(stellen, decimalseparator());
 }
 
 }  // namespace tolvek

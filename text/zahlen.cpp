@@ -185,26 +185,16 @@ Text exponentform(const Ziffernfolge& f, const Text& vorzeichen) {
 
 // The layout below 10^10: every digit down to 10^0 (one zero when there is none), the
 // separator and the digits for 10^-1 and 10^-2.
-Text festkomma(const Ziffernfolge& f, const Text& vorzeichen) {
+Text zweistellig(const Ziffernfolge& f, bool negativ) {
+    std::string ziffern;
     // The digit for 10^i sits at ziffern[exponent - i], zero where none was kept.
-    auto ziffer = [&f](int i) {
+    for (int i = std::max(f.exponent, 0); i >= -2; --i) {
         const int k = f.exponent - i;
-        return (k >= 0 && k < static_cast<int>(f.ziffern.size()))
-                   ? f.ziffern[static_cast<std::size_t>(k)]
-                   : '0';
-    };
-    std::string t = vorzeichen;
-    if (f.exponent < 0) {
-        t += '0';
-    } else {
-        for (int i = f.exponent; i >= 0; --i) {
-            t += ziffer(i);
-        }
+        ziffern += k >= 0 && k < static_cast<int>(f.ziffern.size())
+                       ? f.ziffern[static_cast<std::size_t>(k)]
+                       : '0';
     }
-    t += decimalseparator();
-    t += ziffer(-1);
-    t += ziffer(-2);
-    return t;
+    return festkomma(negativ, ziffern, 2, decimalseparator());
 }
 
 }  // namespace
@@ -258,6 +248,19 @@ double addiere(double summe, double summand, const Text& betrag) {
     return neu;
 }
 
+Text festkomma(bool negativ, std::string_view ziffern, std::size_t stellen, char separator) {
+    // Zeros in front up to one digit more than the decimals.
+    std::string alle(ziffern.size() <= stellen ? stellen + 1 - ziffern.size() : 0, '0');
+    alle += ziffern;
+    Text t = negativ ? "-" : "";
+    t.append(alle, 0, alle.size() - stellen);
+    if (stellen > 0) {
+        t += separator;
+        t.append(alle, alle.size() - stellen, stellen);
+    }
+    return t;
+}
+
 Text formatamount(double x) {
     if (std::isnan(x)) {
         return "NAN";
@@ -269,8 +272,7 @@ Text formatamount(double x) {
     if (f.ziffern.find_first_not_of('0') == std::string::npos) {
         return std::string("0") + decimalseparator() + "00";
     }
-    const Text vorzeichen = x < 0 ? "-" : "";
-    return f.exponent >= 10 ? exponentform(f, vorzeichen) : festkomma(f, vorzeichen);
+    return f.exponent >= 10 ? exponentform(f, x < 0 ? "-" : "") : zweistellig(f, x < 0);
 }
 
 Text dezimalkomma(const Text& betrag) {

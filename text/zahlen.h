@@ -1,6 +1,7 @@
 #pragma once
 // Number texts: parsing with the decimal separator, fixed output with two decimals.
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -46,6 +47,12 @@ double parsenumber(const Text& s);
 // summe + summand, or the conversion error of betrag, the text summand came from, when the sum
 // is no longer finite: an overflowing sum must not print as a number.
 double addiere(double summe, double summand, const Text& betrag);
+
+// The one layout of a figure the program writes: "-" when negativ, the digits of ziffern in
+// front of its last stellen (a 0 when there are none), then, unless stellen is 0, the separator
+// and those stellen digits (zeros in front of them when ziffern has fewer). No figure is
+// written with its thousands grouped.
+Text festkomma(bool negativ, std::string_view ziffern, std::size_t stellen, char separator);
 
 // Fixed notation with two decimals and the decimal separator, halves away from zero, at most
 // 10 significant digits, never "-0,00".
