@@ -1,5 +1,6 @@
 #include "beleg/zeilenbereiche.h"
 
+#include "text/markup.h"
 #include "text/xmlfehler.h"
 #include "text/xmlname.h"
 
@@ -26,85 +27,30 @@ std::optional<Zeilenbereiche> zeilenbereiche(std::string_view text) {
     std::size_t tiefe = 0;
     std::size_t zeilenanfang = 0;
     bool inzeile = false;
-    const auto bis = [&](std::string_view schluss) {
-        const std::size_t stelle = text.find(schluss, i);
-        if (stelle == std::string_view::npos) {
-            return false;
-        }
-        i = stelle + schluss.size();
-        return true;
-    };
     while ((i = text.find('<', i)) != std::string_view::npos) {
-        const std::string_view rest = text.substr(i);
-        if (rest.substr(0, 4) == "<!--") {
-            if (!bis("-->")) {
-                return std::nullopt;
-            }
-        } else if (rest.substr(0, 9) == "<![CDATA[") {
-            if (tiefe == 0 || !bis("]]>")) {
-                return std::nullopt;
-            }
-        } else if (rest.substr(0, 2) == "<?") {
-            if (!bis("?>")) {
-                return std::nullopt;
-            }
-        } else if (rest.substr(0, 2) == "<!") {
-            // A DOCTYPE, before the document element only; an internal subset ends with "]>".
-            if (wurzelgesehen) {
-                return std::nullopt;
-            }
-            const std::size_t klammer = rest.find('[');
-            const std::size_t zu = rest.find('>');
-            if (zu == std::string_view::npos) {
-                return std::nullopt;
-            }
-            if (klammer != std::string_view::npos && klammer < zu) {
-                if (!bis("]>")) {
-                    return std::nullopt;
-                }
-            } else {
-                i += zu + 1;
-            }
-        } else if (rest.substr(0, 2) == "</") {
-            const std::size_t zu = rest.find('>');
-            if (tiefe == 0 || zu == std::string_view::npos) {
-                return std::nullopt;
-            }
+        const Markup m = markupart(text, i);
+        // CDATA only inside the document element, a DOCTYPE only before it, as the parser
+        // takes them; any other declaration it refuses.
+        if ((m == Markup::cdata && tiefe == 0) || (m == Markup::doctype && wurzelgesehen) ||
+            m == Markup::deklaration || (m == Markup::endtag && tiefe == 0)) {
+            return std::nullopt;
+        }
+        const std::size_t ende = markupende(text, i, m);
+        if (ende == std::string_view::npos) {
+            return std::nullopt;
+        }
+        if (m == Markup::endtag) {
             --tiefe;
-            i += zu + 1;
             if (inzeile && tiefe == 1) {
-                ergebnis.zeilen.push_back({zeilenanfang, i});
+                ergebnis.zeilen.push_back({zeilenanfang, ende});
                 inzeile = false;
             }
-        } else {
-            std::size_t j = 1;
-            while (j < rest.size() && !leerraum(rest[j]) && rest[j] != '/' && rest[j] != '>') {
-                ++j;
-            }
-            const std::string_view name = rest.substr(1, j - 1);
-            // To the tag's end, past quoted values, which may hold '>'.
-            bool leer = false;
-            for (;;) {
-                if (j >= rest.size()) {
-                    return std::nullopt;
-                }
-                const char c = rest[j];
-                if (c == '"' || c == '\'') {
-                    const std::size_t schluss = rest.find(c, j + 1);
-                    if (schluss == std::string_view::npos) {
-                        return std::nullopt;
-                    }
-                    j = schluss + 1;
-                } else if (c == '>') {
-                    leer = rest[j - 1] == '/';
-                    break;
-                } else {
-                    ++j;
-                }
-            }
+        } else if (m == Markup::starttag) {
+            const std::string_view name = text.substr(i + 1, namensende(text, i + 1) - i - 1);
             if (name.empty()) {
                 return std::nullopt;
             }
+            const bool leer = text[ende - 2] == '/';
             if (tiefe == 0) {
                 const std::string_view lokal = lokalname(name);
                 if (wurzelgesehen || (lokal != "Invoice" && lokal != "CreditNote")) {
@@ -117,14 +63,14 @@ std::optional<Zeilenbereiche> zeilenbereiche(std::string_view text) {
                 zeilenanfang = i;
                 inzeile = !leer;
                 if (leer) {
-                    ergebnis.zeilen.push_back({i, i + j + 1});
+                    ergebnis.zeilen.push_back({i, ende});
                 }
             }
             if (!leer) {
                 ++tiefe;
             }
-            i += j + 1;
         }
+        i = ende;
     }
     if (!wurzelgesehen || tiefe != 0) {
         return std::nullopt;

@@ -1,9 +1,7 @@
 #include "cii/ciiknoten.h"
 
-#include <cstdint>
-#include <cstring>
-
 #include "text/fehler.h"
+#include "text/utf8.h"
 
 namespace tolvek::cii {
 
@@ -139,11 +137,9 @@ std::string_view namensraum(pugi::xml_node element, const Bereich* bereich) {
 }
 
 bool xmlzeichen(std::string_view text) {
-    const auto* b = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t n = text.size();
     std::size_t i = 0;
-    while (i < n) {
-        const unsigned c = b[i];
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {
             if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
                 return false;
@@ -151,36 +147,12 @@ bool xmlzeichen(std::string_view text) {
             ++i;
             continue;
         }
-        std::size_t laenge = 0;
-        std::uint32_t zeichen = 0;
-        if (c >= 0xC2 && c <= 0xDF) {
-            laenge = 2;
-            zeichen = c & 0x1Fu;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            laenge = 3;
-            zeichen = c & 0x0Fu;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            laenge = 4;
-            zeichen = c & 0x07u;
-        } else {
+        // Beside what is no UTF-8, the two non-characters XML excludes.
+        const Utf8zeichen z = utf8zeichen(text, i);
+        if (!z.gueltig || z.zeichen == 0xFFFE || z.zeichen == 0xFFFF) {
             return false;
         }
-        if (n - i < laenge) {
-            return false;
-        }
-        for (std::size_t k = 1; k < laenge; ++k) {
-            if ((b[i + k] & 0xC0u) != 0x80u) {
-                return false;
-            }
-            zeichen = (zeichen << 6) | (b[i + k] & 0x3Fu);
-        }
-        // Overlong forms, surrogates, the two non-characters XML excludes, beyond U+10FFFF.
-        const std::uint32_t kleinstes = laenge == 3 ? 0x800u : laenge == 4 ? 0x10000u : 0x80u;
-        if (zeichen < kleinstes || (zeichen >= 0xD800u && zeichen <= 0xDFFFu) ||
-            zeichen == 0xFFFEu || zeichen == 0xFFFFu || zeichen > 0x10FFFFu) {
-            return false;
-        }
-        i += laenge;
+        i += z.laenge;
     }
     return true;
 }

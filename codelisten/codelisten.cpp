@@ -4,35 +4,49 @@
 
 #include <algorithm>
 #include <iterator>
-#include <utility>
 
 namespace tolvek {
 
 namespace {
 
-using Eintrag = std::pair<std::string_view, std::string_view>;
+struct Eintrag {
+    std::string_view code;
+    std::string_view name;
+};
 
-constexpr Eintrag kZahlungsarten[] = {
-    {"1", "Nicht definiert"},
-    {"10", "Barzahlung"},
-    {"20", "Scheck"},
-    {"30",
-     "\xC3\x9C"
-     "berweisung"},
-    {"31", "Lastschrift"},
-    {"42", "Zahlung auf ein Bankkonto"},
-    {"48", "Kartenzahlung"},
-    {"49", "Lastschriftverfahren"},
-    {"54", "Kreditkarte"},
-    {"55", "Debitkarte"},
-    {"57", "Dauerauftrag"},
+// The kinds' names, each also the name of one means.
+constexpr std::string_view kUeberweisung =
+    "\xC3\x9C"
+    "berweisung";
+constexpr std::string_view kKartenzahlung = "Kartenzahlung";
+constexpr std::string_view kLastschrift = "Lastschrift";
+
+struct Zahlungsmittel {
+    std::string_view code;
+    std::string_view name;
+    Zahlart art;
+};
+
+constexpr Zahlungsmittel kZahlungsarten[] = {
+    {"1", "Nicht definiert", Zahlart::andere},
+    {"10", "Barzahlung", Zahlart::andere},
+    {"20", "Scheck", Zahlart::andere},
+    {"30", kUeberweisung, Zahlart::ueberweisung},
+    {"31", kLastschrift, Zahlart::andere},
+    {"42", "Zahlung auf ein Bankkonto", Zahlart::andere},
+    {"48", kKartenzahlung, Zahlart::karte},
+    {"49", "Lastschriftverfahren", Zahlart::andere},
+    {"54", "Kreditkarte", Zahlart::karte},
+    {"55", "Debitkarte", Zahlart::karte},
+    {"57", "Dauerauftrag", Zahlart::andere},
     {"58",
      "SEPA-\xC3\x9C"
-     "berweisung"},
-    {"59", "SEPA-Lastschrift"},
-    {"68", "Online-Zahlungsdienst"},
-    {"97", "Verrechnung"},
-    {"ZZZ", "Vereinbarte Zahlungsart"},
+     "berweisung",
+     Zahlart::ueberweisung},
+    {"59", "SEPA-Lastschrift", Zahlart::lastschrift},
+    {"68", "Online-Zahlungsdienst", Zahlart::andere},
+    {"97", "Verrechnung", Zahlart::andere},
+    {"ZZZ", "Vereinbarte Zahlungsart", Zahlart::andere},
 };
 
 constexpr Eintrag kSteuerkategorien[] = {
@@ -180,14 +194,17 @@ constexpr Eintrag kZuschlagsgruende[] = {
     {"ZZZ", "Vereinbart"},
 };
 
-template <std::size_t N>
-Text benannt(const Eintrag (&liste)[N], std::string_view code) {
-    const auto* treffer = std::find_if(std::begin(liste), std::end(liste),
-                                       [code](const Eintrag& e) { return e.first == code; });
-    if (treffer == std::end(liste)) {
-        return Text(code);
-    }
-    return Text(treffer->second) + " (" + Text(code) + ")";
+template <class E, std::size_t N>
+const E* eintrag(const E (&liste)[N], std::string_view code) {
+    const E* treffer = std::find_if(std::begin(liste), std::end(liste),
+                                    [code](const E& e) { return e.code == code; });
+    return treffer == std::end(liste) ? nullptr : treffer;
+}
+
+template <class E, std::size_t N>
+Text benannt(const E (&liste)[N], std::string_view code) {
+    const E* e = eintrag(liste, code);
+    return e == nullptr ? Text(code) : Text(e->name) + " (" + Text(code) + ")";
 }
 
 }  // namespace
@@ -220,6 +237,30 @@ Text steuerdatumsart(std::string_view code) {
 
 Text zuschlagsgrund(std::string_view code, bool zuschlag) {
     return zuschlag ? benannt(kZuschlagsgruende, code) : benannt(kNachlassgruende, code);
+}
+
+Zahlart zahlart(std::string_view code) {
+    const Zahlungsmittel* e = eintrag(kZahlungsarten, code);
+    return e == nullptr ? Zahlart::andere : e->art;
+}
+
+std::string_view zahlartname(Zahlart art) {
+    switch (art) {
+        case Zahlart::ueberweisung:
+            return kUeberweisung;
+        case Zahlart::karte:
+            return kKartenzahlung;
+        case Zahlart::lastschrift:
+            return kLastschrift;
+        case Zahlart::andere:
+            break;
+    }
+    return {};
+}
+
+std::string_view zahlungsartname(std::string_view code) {
+    const Zahlungsmittel* e = eintrag(kZahlungsarten, code);
+    return e == nullptr ? std::string_view() : e->name;
 }
 
 }  // namespace tolvek

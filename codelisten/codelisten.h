@@ -21,4 +21,15 @@ Text steuerdatumsart(std::string_view code);
 // Allowance reasons (nachlass) and charge reasons have lists of their own.
 Text zuschlagsgrund(std::string_view code, bool zuschlag);
 
+// The kinds of payment means whose details differ: an account to transfer to, a card, a direct
+// debit's mandate; every other means is of none of them.
+enum class Zahlart { andere, ueberweisung, karte, lastschrift };
+
+// The kind of the payment means of that code ("58": ueberweisung).
+Zahlart zahlart(std::string_view code);
+// The kind's name as a sentence names it: "Überweisung", "Kartenzahlung", "Lastschrift". UTF-8.
+std::string_view zahlartname(Zahlart art);
+// The payment means' name alone ("SEPA-Überweisung"), empty when the list has none. UTF-8.
+std::string_view zahlungsartname(std::string_view code);
+
 }  // namespace tolvek

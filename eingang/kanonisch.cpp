@@ -11,6 +11,7 @@
 
 #include "cii/ublschreiber.h"
 #include "text/fehler.h"
+#include "text/markup.h"
 #include "text/xmlfehler.h"
 #include "text/xmlname.h"
 
@@ -67,52 +68,29 @@ class Pruefer {
                 return true;
             }
             pos_ = p;
-            const std::string_view rest = t_.substr(pos_);
-            bool weiter;
-            if (rest.starts_with("<!--")) {
-                weiter = bis("-->");
-            } else if (rest.starts_with("<![CDATA[")) {
-                weiter = bis("]]>");
-            } else if (rest.starts_with("<?")) {
-                weiter = bis("?>");
-            } else if (rest.starts_with("<!")) {
-                weiter = doctype();
-            } else if (rest[1] == '/') {
-                raeume_.schliesse();
-                weiter = bis(">");
-            } else {
+            const Markup m = markupart(t_, pos_);
+            if (m == Markup::starttag) {
                 bool lesbar = true;
-                weiter = starttag(lesbar);
+                const bool weiter = starttag(lesbar);
                 if (!lesbar) {
                     return false;
                 }
+                if (!weiter) {
+                    return true;
+                }
+                continue;
             }
-            if (!weiter) {
+            if (m == Markup::endtag) {
+                raeume_.schliesse();
+            }
+            pos_ = markupende(t_, pos_, m);
+            if (pos_ == std::string_view::npos) {
                 return true;
             }
         }
     }
 
   private:
-    bool bis(std::string_view ende) {
-        const std::size_t p = t_.find(ende, pos_ + 2);
-        if (p == std::string_view::npos) {
-            return false;
-        }
-        pos_ = p + ende.size();
-        return true;
-    }
-
-    bool doctype() {
-        const std::size_t p = t_.find_first_of("[>", pos_ + 2);
-        if (p == std::string_view::npos) {
-            return false;
-        }
-        pos_ = p;
-        // The internal subset may hold ">" of its own declarations.
-        return t_[p] == '>' ? (++pos_, true) : bis("]") && bis(">");
-    }
-
     struct Attribut {
         std::string_view name;
         std::string_view wert;
@@ -121,10 +99,7 @@ class Pruefer {
     // One start tag; lesbar turns false when the letter could not read it. False when the
     // text ends inside the tag.
     bool starttag(bool& lesbar) {
-        std::size_t i = pos_ + 1;
-        while (i < t_.size() && !leerraum(t_[i]) && t_[i] != '/' && t_[i] != '>') {
-            ++i;
-        }
+        std::size_t i = namensende(t_, pos_ + 1);
         const std::string_view name = t_.substr(pos_ + 1, i - pos_ - 1);
         attribute_.clear();
         bool paarweise = true;  // every attribute written name="value"

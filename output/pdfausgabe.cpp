@@ -11,9 +11,9 @@
 #include <string>
 #include <utility>
 
-#include "output/utf8.h"
 #include "text/clear.h"
 #include "text/fehler.h"
+#include "text/utf8.h"
 
 namespace tolvek {
 

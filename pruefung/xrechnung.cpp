@@ -1,6 +1,7 @@
 // What an XRechnung must hold beyond any invoice: the German public buyer pays only invoices
 // that name how to pay, whom to bill and the seller's tax registration, with payment terms in
 // a form its systems read.
+#include "codelisten/codelisten.h"
 #include "pruefung/regeln.h"
 
 namespace tolvek::pruefung {
@@ -112,38 +113,18 @@ bool nichtsteuerbar(const Beleg& b) {
     return eine;
 }
 
-enum class Zahlart { ueberweisung, karte, lastschrift };
-
-// One payment means: the details it needs, and no details of another kind beside them.
+// One kind of payment means: the details it needs, and no details of another kind beside them.
 struct Zahlungsgruppe {
     const char* regel;
-    std::string_view codes[3];
     Zahlart art;
-    const char* name;     // "Überweisung"
     const char* angaben;  // what it needs: "Kontoangaben"
     const char* fremde;   // what it must not carry: "Karten- oder Lastschriftangaben"
 };
 
 constexpr Zahlungsgruppe kZahlungsgruppen[] = {
-    {"BR-DE-23",
-     {"30", "58", ""},
-     Zahlart::ueberweisung,
-     "\xC3\x9C"
-     "berweisung",
-     "Kontoangaben",
-     "Karten- oder Lastschriftangaben"},
-    {"BR-DE-24",
-     {"48", "54", "55"},
-     Zahlart::karte,
-     "Kartenzahlung",
-     "Kartenangaben",
-     "Konto- oder Lastschriftangaben"},
-    {"BR-DE-25",
-     {"59", "", ""},
-     Zahlart::lastschrift,
-     "Lastschrift",
-     "Lastschriftangaben",
-     "Konto- oder Kartenangaben"},
+    {"BR-DE-23", Zahlart::ueberweisung, "Kontoangaben", "Karten- oder Lastschriftangaben"},
+    {"BR-DE-24", Zahlart::karte, "Kartenangaben", "Konto- oder Lastschriftangaben"},
+    {"BR-DE-25", Zahlart::lastschrift, "Lastschriftangaben", "Konto- oder Kartenangaben"},
 };
 
 bool passt(const Zahlungsweg& w, Zahlart art) {
@@ -157,6 +138,8 @@ bool passt(const Zahlungsweg& w, Zahlart art) {
             return karte && !konto && !lastschrift;
         case Zahlart::lastschrift:
             return lastschrift && !konto && !karte;
+        case Zahlart::andere:
+            break;
     }
     return false;
 }
@@ -201,14 +184,14 @@ void xrechnungsregeln(const Beleg& b, Befunde& befunde) {
     for (const Zahlungsgruppe& g : kZahlungsgruppen) {
         for (const Zahlungsweg& w : b.zahlungswege) {
             const std::string_view c = code(w.code);
-            if (c.empty() || (c != g.codes[0] && c != g.codes[1] && c != g.codes[2])) {
+            if (zahlart(c) != g.art) {
                 continue;
             }
             regel(befunde, g.regel, [&]() -> std::optional<std::string> {
                 if (passt(w, g.art)) {
                     return std::nullopt;
                 }
-                return "Bei " + std::string(g.name) + " (Code " + std::string(c) +
+                return "Bei " + std::string(zahlartname(g.art)) + " (Code " + std::string(c) +
                        ") muss die Rechnung " + g.angaben + " nennen und darf keine " + g.fremde +
                        " enthalten.";
             });

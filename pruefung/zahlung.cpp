@@ -1,35 +1,24 @@
 // Whether the invoice can be paid as it says: a credit transfer needs an account to transfer
 // to, and a mistyped IBAN sends the money nowhere or to someone else.
 #include "beleg/iban.h"
+#include "codelisten/codelisten.h"
 #include "pruefung/regeln.h"
 
 namespace tolvek::pruefung {
 
-namespace {
-
-// "Überweisung (Code 58)": the payment means as a sentence names it.
-std::string zahlungsart(std::string_view c) {
-    const std::string art = c == "58" ? "SEPA-\xC3\x9C"
-                                        "berweisung"
-                                      : "\xC3\x9C"
-                                        "berweisung";
-    return art + " (Code " + std::string(c) + ")";
-}
-
-}  // namespace
-
 void zahlungsregeln(const Beleg& b, Befunde& befunde) {
     for (const Zahlungsweg& w : b.zahlungswege) {
         const std::string_view c = code(w.code);
-        if (c != "30" && c != "58") {
+        if (zahlart(c) != Zahlart::ueberweisung) {
             continue;
         }
         regel(befunde, "BR-61", [&]() -> std::optional<std::string> {
             if (w.konto && !fehlt(w.konto->iban)) {
                 return std::nullopt;
             }
-            return "F\xC3\xBCr die Zahlung per " + zahlungsart(c) +
-                   " nennt die Rechnung kein Konto des Zahlungsempf\xC3\xA4ngers.";
+            return "F\xC3\xBCr die Zahlung per " + std::string(zahlungsartname(c)) + " (Code " +
+                   std::string(c) +
+                   ") nennt die Rechnung kein Konto des Zahlungsempf\xC3\xA4ngers.";
         });
     }
     for (const Zahlungsweg& w : b.zahlungswege) {

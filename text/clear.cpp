@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "text/utf8.h"
+
 namespace tolvek {
 
 namespace {
@@ -31,46 +33,15 @@ bool darstellbar(uint32_t zeichen, char& byte) {
     return b.has_value();
 }
 
-// A well-formed UTF-8 sequence of two to four bytes at s[i]: its character and length, or
-// length 0 (overlong forms, surrogates and values above U+10FFFF are not well-formed).
-struct Utf8 {
+// A character reference's character and length; length 0 for none.
+struct Referenz {
     uint32_t zeichen = 0;
     std::size_t laenge = 0;
 };
 
-Utf8 utf8(std::string_view s, std::size_t i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    std::size_t n;
-    uint32_t z;
-    uint32_t kleinster;
-    if (b >= 0xC2 && b <= 0xDF) {
-        n = 2, z = b & 0x1Fu, kleinster = 0x80;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        n = 3, z = b & 0x0Fu, kleinster = 0x800;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        n = 4, z = b & 0x07u, kleinster = 0x10000;
-    } else {
-        return {};
-    }
-    if (i + n > s.size()) {
-        return {};
-    }
-    for (std::size_t k = 1; k < n; ++k) {
-        const auto c = static_cast<unsigned char>(s[i + k]);
-        if ((c & 0xC0u) != 0x80u) {
-            return {};
-        }
-        z = (z << 6) | (c & 0x3Fu);
-    }
-    if (z < kleinster || z > 0x10FFFF || (z >= 0xD800 && z <= 0xDFFF)) {
-        return {};
-    }
-    return {z, n};
-}
-
 // A character reference "&#228;" or "&#xE4;" at s[i] (s[i] is "&"): its character and length,
 // or length 0.
-Utf8 zeichenreferenz(std::string_view s, std::size_t i) {
+Referenz zeichenreferenz(std::string_view s, std::size_t i) {
     std::size_t k = i + 2;
     if (k > s.size() || s[i + 1] != '#') {
         return {};
@@ -144,15 +115,15 @@ Text clear(const Text& s) {
             if (ersetzt) {
                 continue;
             }
-            const Utf8 ref = zeichenreferenz(t, i);
+            const Referenz ref = zeichenreferenz(t, i);
             if (ref.laenge > 0 && darstellbar(ref.zeichen, byte)) {
                 r += byte;
                 i += ref.laenge;
                 continue;
             }
         } else if (static_cast<unsigned char>(c) >= 0x80) {
-            const Utf8 u = utf8(t, i);
-            if (u.laenge > 0 && darstellbar(u.zeichen, byte)) {
+            const Utf8zeichen u = utf8zeichen(t, i);
+            if (u.gueltig && darstellbar(u.zeichen, byte)) {
                 r += byte;
                 i += u.laenge;
                 continue;

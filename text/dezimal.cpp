@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "text/fehler.h"
+#include "text/zahlen.h"
 
 namespace tolvek {
 
@@ -67,34 +68,16 @@ Ganz gerundetgeteilt(Ganz zaehler, Ganz nenner) {
     return q;
 }
 
-bool istziffer(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool istleer(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-// The digits of a non-negative mantissa with the point set before the last stellen of them.
-std::string mitpunkt(Ganz w, int stellen, char punkt) {
+// The decimal digits of w's magnitude ("0" for zero).
+std::string ziffernvon(Ganz w) {
     std::string ziffern;
     Ganz rest = betragvon(w);
     do {
         ziffern += static_cast<char>('0' + static_cast<int>(rest % 10));
         rest /= 10;
     } while (rest != 0);
-    const auto n = static_cast<std::size_t>(stellen);
-    if (ziffern.size() <= n) {
-        ziffern.append(n + 1 - ziffern.size(), '0');
-    }
     std::reverse(ziffern.begin(), ziffern.end());
-    std::string text = w < 0 ? "-" : "";
-    text.append(ziffern, 0, ziffern.size() - n);
-    if (n > 0) {
-        text += punkt;
-        text.append(ziffern, ziffern.size() - n, n);
-    }
-    return text;
+    return ziffern;
 }
 
 }  // namespace
@@ -102,50 +85,25 @@ std::string mitpunkt(Ganz w, int stellen, char punkt) {
 Dezimal::Dezimal(int64_t ganz) : wert_(ganz) {}
 
 std::optional<Dezimal> Dezimal::lies(std::string_view text) {
-    std::size_t i = 0;
-    std::size_t ende = text.size();
-    while (i < ende && istleer(text[i])) {
-        ++i;
-    }
-    while (ende > i && istleer(text[ende - 1])) {
-        --ende;
-    }
-    bool negativ = false;
-    if (i < ende && (text[i] == '+' || text[i] == '-')) {
-        negativ = text[i] == '-';
-        ++i;
+    const std::optional<Zahlteile> teile =
+        zahlteile(text, {.separator = '.', .xmlleerraum = true, .exponent = false});
+    if (!teile || (teile->ganz.empty() && teile->bruch.empty()) ||
+        teile->bruch.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        return std::nullopt;
     }
     Ganz wert = 0;
     int ziffern = 0;  // significant ones: from the first that is not 0
-    int stellen = 0;  // behind the point
-    bool punkt = false;
-    bool ziffer = false;
-    for (; i < ende; ++i) {
-        const char c = text[i];
-        if (c == '.' && !punkt) {
-            punkt = true;
-        } else if (istziffer(c)) {
-            ziffer = true;
+    for (const std::string_view teil : {teile->ganz, teile->bruch}) {
+        for (const char c : teil) {
             if (ziffern > 0 || c != '0') {
                 if (++ziffern > kHoechststellen) {
                     return std::nullopt;
                 }
             }
             wert = wert * 10 + (c - '0');
-            if (punkt) {
-                if (stellen == std::numeric_limits<int>::max()) {
-                    return std::nullopt;
-                }
-                ++stellen;
-            }
-        } else {
-            return std::nullopt;
         }
     }
-    if (!ziffer) {
-        return std::nullopt;
-    }
-    return Dezimal(negativ ? -wert : wert, stellen);
+    return Dezimal(teile->negativ ? -wert : wert, static_cast<int>(teile->bruch.size()));
 }
 
 Dezimal Dezimal::aufstellen(int stellen) const {
@@ -263,25 +221,17 @@ std::strong_ordering Dezimal::operator<=>(const Dezimal& b) const {
     return wert_ <=> *c;
 }
 
-std::string Dezimal::text() const {
-    return mitpunkt(wert_, stellen_, '.');
+std::string Dezimal::text(int stellen, char separator) const {
+    stellen = std::max(stellen, 0);
+    const Dezimal r = stellen < stellen_ ? gerundet(stellen) : *this;
+    // Zeros appended as text: a long number is printed, not refused.
+    std::string ziffern = ziffernvon(r.wert_);
+    ziffern.append(static_cast<std::size_t>(stellen - r.stellen_), '0');
+    return festkomma(r.wert_ < 0, ziffern, static_cast<std::size_t>(stellen), separator);
 }
 
 std::string Dezimal::mitkomma(int stellen) const {
-    stellen = std::max(stellen, 0);
-    if (stellen >= stellen_) {
-        // Zeros appended as text: a long number is printed, not refused.
-        std::string t = mitpunkt(wert_, stellen_, ',');
-        if (stellen > stellen_) {
-            if (stellen_ == 0) {
-                t += ',';
-            }
-            t.append(static_cast<std::size_t>(stellen - stellen_), '0');
-        }
-        return t;
-    }
-    const Dezimal r = gerundet(stellen);
-    return mitpunkt(r.wert_, r.stellen_, ',');
+    return text(stellen, decimalseparator());
 }
 
 }  // namespace tolvek

@@ -44,10 +44,12 @@ class Dezimal {
     std::strong_ordering operator<=>(const Dezimal& b) const;
     bool operator==(const Dezimal& b) const { return (*this <=> b) == 0; }
 
+    // With that separator and that many decimals, rounded half up as gerundet rounds, zeros
+    // appended where it carries fewer ("1234.50"; "-0,01"); no thousands separators.
+    std::string text(int stellen, char separator) const;
     // With a "." and exactly the decimals it carries ("12.50", "-3", "0.005").
-    std::string text() const;
-    // With the decimal comma, rounded half up to that many decimals ("1234,50"; "-0,01"); no
-    // thousands separators.
+    std::string text() const { return text(stellen_, '.'); }
+    // With the decimal comma, rounded half up to that many decimals ("1234,50"; "-0,01").
     std::string mitkomma(int stellen) const;
     // With the decimal comma and exactly the decimals it carries.
     std::string mitkomma() const { return mitkomma(stellen_); }

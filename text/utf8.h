@@ -1,6 +1,7 @@
 #pragma once
 // Reading UTF-8 one character at a time, and writing a character as UTF-16. Header-only and
-// without exceptions, so the PDF library, which links no text library, uses it as well.
+// without exceptions, so the PDF library, which links no text library, uses it as well; the
+// attachments' names and descriptions come from the XML as UTF-8 and go to it as UTF-16.
 
 #include <cstddef>
 #include <string>
@@ -55,6 +56,19 @@ inline void utf16anhaengen(std::u16string& aus, char32_t zeichen) {
     } else {
         aus.push_back(static_cast<char16_t>(zeichen));
     }
+}
+
+// UTF-16 of a UTF-8 text. A byte that starts no valid sequence (an overlong form, a surrogate,
+// beyond U+10FFFF, cut short) becomes U+FFFD, so any bytes give a text.
+inline std::u16string utf8zuutf16(std::string_view utf8) {
+    std::u16string aus;
+    aus.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const Utf8zeichen z = utf8zeichen(utf8, i);
+        utf16anhaengen(aus, z.gueltig ? z.zeichen : char32_t{0xFFFD});
+        i += z.laenge;
+    }
+    return aus;
 }
 
 }  // namespace tolvek

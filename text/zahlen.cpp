@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "text/fehler.h"
+#include "text/xmlname.h"
 
 namespace tolvek {
 
@@ -18,23 +19,13 @@ bool istziffer(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The parts of a number text, as views into it.
-struct Zahlteile {
-    bool negativ = false;
-    std::string_view ganz;   // the digits in front of the separator
-    std::string_view bruch;  // the digits behind it
-    bool mitseparator = false;
-    std::string_view exponent;  // the digits of the exponent
-    bool exponentnegativ = false;
-};
-
 // Reads a text from left to right, one kind of byte at a time.
 class Leser {
   public:
     explicit Leser(std::string_view t) : t_(t) {}
 
-    void leerzeichen() {
-        while (i_ < t_.size() && t_[i_] == ' ') {
+    void leerzeichen(bool xml) {
+        while (i_ < t_.size() && (t_[i_] == ' ' || (xml && leerraum(t_[i_])))) {
             ++i_;
         }
     }
@@ -70,32 +61,6 @@ class Leser {
     std::string_view t_;
     std::size_t i_ = 0;
 };
-
-// The scan: nullopt when t is not spaces, sign, digits, separator and digits, exponent, spaces,
-// or when neither a digit nor the separator comes before the exponent.
-std::optional<Zahlteile> zerlege(std::string_view t) {
-    Leser l(t);
-    Zahlteile z;
-    l.leerzeichen();
-    z.negativ = l.vorzeichen();
-    z.ganz = l.ziffern();
-    z.mitseparator = l.nimm(decimalseparator());
-    if (z.mitseparator) {
-        z.bruch = l.ziffern();
-    }
-    if (z.ganz.empty() && !z.mitseparator) {
-        return std::nullopt;
-    }
-    if (l.nimm('E') || l.nimm('e')) {
-        z.exponentnegativ = l.vorzeichen();
-        z.exponent = l.ziffern();
-    }
-    l.leerzeichen();
-    if (!l.amende()) {
-        return std::nullopt;
-    }
-    return z;
-}
 
 // The power of ten of the first non-zero digit of the magnitude (0 for zero), with the
 // exponent capped far beyond the range of a double.
@@ -220,34 +185,50 @@ Text exponentform(const Ziffernfolge& f, const Text& vorzeichen) {
 
 // The layout below 10^10: every digit down to 10^0 (one zero when there is none), the
 // separator and the digits for 10^-1 and 10^-2.
-Text festkomma(const Ziffernfolge& f, const Text& vorzeichen) {
+Text zweistellig(const Ziffernfolge& f, bool negativ) {
+    std::string ziffern;
     // The digit for 10^i sits at ziffern[exponent - i], zero where none was kept.
-    auto ziffer = [&f](int i) {
+    for (int i = std::max(f.exponent, 0); i >= -2; --i) {
         const int k = f.exponent - i;
-        return (k >= 0 && k < static_cast<int>(f.ziffern.size()))
-                   ? f.ziffern[static_cast<std::size_t>(k)]
-                   : '0';
-    };
-    std::string t = vorzeichen;
-    if (f.exponent < 0) {
-        t += '0';
-    } else {
-        for (int i = f.exponent; i >= 0; --i) {
-            t += ziffer(i);
-        }
+        ziffern += k >= 0 && k < static_cast<int>(f.ziffern.size())
+                       ? f.ziffern[static_cast<std::size_t>(k)]
+                       : '0';
     }
-    t += decimalseparator();
-    t += ziffer(-1);
-    t += ziffer(-2);
-    return t;
+    return festkomma(negativ, ziffern, 2, decimalseparator());
 }
 
 }  // namespace
 
+std::optional<Zahlteile> zahlteile(std::string_view t, Zahlform form) {
+    Leser l(t);
+    Zahlteile z;
+    l.leerzeichen(form.xmlleerraum);
+    z.negativ = l.vorzeichen();
+    z.ganz = l.ziffern();
+    z.mitseparator = l.nimm(form.separator);
+    if (z.mitseparator) {
+        z.bruch = l.ziffern();
+    }
+    if (form.exponent && (l.nimm('E') || l.nimm('e'))) {
+        z.exponentnegativ = l.vorzeichen();
+        z.exponent = l.ziffern();
+    }
+    l.leerzeichen(form.xmlleerraum);
+    if (!l.amende()) {
+        return std::nullopt;
+    }
+    return z;
+}
+
 double parsenumber(const Text& s) {
     // A NUL byte ends the text; the message still shows everything that was passed in.
     const std::string_view t(s.data(), std::min(s.size(), s.find('\0')));
-    const std::optional<Zahlteile> teile = zerlege(t);
+    std::optional<Zahlteile> teile =
+        zahlteile(t, {.separator = decimalseparator(), .xmlleerraum = false, .exponent = true});
+    // The separator alone is a number (0); a sign or an exponent alone is none.
+    if (teile && teile->ganz.empty() && !teile->mitseparator) {
+        teile.reset();
+    }
     const std::optional<double> wert = teile ? betragvon(*teile) : std::nullopt;
     if (!wert) {
         keinezahl(s);
@@ -267,6 +248,19 @@ double addiere(double summe, double summand, const Text& betrag) {
     return neu;
 }
 
+Text festkomma(bool negativ, std::string_view ziffern, std::size_t stellen, char separator) {
+    // Zeros in front up to one digit more than the decimals.
+    std::string alle(ziffern.size() <= stellen ? stellen + 1 - ziffern.size() : 0, '0');
+    alle += ziffern;
+    Text t = negativ ? "-" : "";
+    t.append(alle, 0, alle.size() - stellen);
+    if (stellen > 0) {
+        t += separator;
+        t.append(alle, alle.size() - stellen, stellen);
+    }
+    return t;
+}
+
 Text formatamount(double x) {
     if (std::isnan(x)) {
         return "NAN";
@@ -278,8 +272,7 @@ Text formatamount(double x) {
     if (f.ziffern.find_first_not_of('0') == std::string::npos) {
         return std::string("0") + decimalseparator() + "00";
     }
-    const Text vorzeichen = x < 0 ? "-" : "";
-    return f.exponent >= 10 ? exponentform(f, vorzeichen) : festkomma(f, vorzeichen);
+    return f.exponent >= 10 ? exponentform(f, x < 0 ? "-" : "") : zweistellig(f, x < 0);
 }
 
 Text dezimalkomma(const Text& betrag) {

@@ -76,9 +76,7 @@ std::optional<Girocode> girocode(const Beleg& b) {
         return std::nullopt;
     }
     g.iban = ibanohneleer(code(weg->konto->iban));
-    std::string punktbetrag = betrag.mitkomma(2);
-    g.betrag = punktbetrag + " EUR";
-    punktbetrag[punktbetrag.size() - 3] = '.';
+    g.betrag = betrag.mitkomma(2) + " EUR";
 
     const std::string_view zweck = code(weg->verwendungszweck);
     const bool referenz = rfreferenz(zweck);
@@ -94,7 +92,7 @@ std::optional<Girocode> girocode(const Beleg& b) {
 
     g.nutzlast = "BCD\n002\n1\nSCT\n";
     g.nutzlast += bic(code(weg->konto->bic)) + "\n";
-    g.nutzlast += g.empfaenger + "\n" + g.iban + "\nEUR" + punktbetrag + "\n\n";
+    g.nutzlast += g.empfaenger + "\n" + g.iban + "\nEUR" + betrag.text(2, '.') + "\n\n";
     g.nutzlast += referenz ? g.verwendung : "\n" + g.verwendung;
     return g;
 }

@@ -1,6 +1,6 @@
 // UTF-8 of the attachments' names and descriptions to the UTF-16 the PDF library takes: any
 // bytes give a text, a broken sequence one replacement character.
-#include "output/utf8.h"
+#include "text/utf8.h"
 
 #include <gtest/gtest.h>
 
