@@ -249,14 +249,16 @@ TEST(Herkunft, EineRiesigeDateiKostetEinenKleinenRest) {
                   static_cast<ssize_t>(schluss.size()));
         ::close(fd);
     }
-    // Each look at the count reads the count's file too: as much as between two looks.
+    // Each look at the count reads the count's file too, about as much as between two looks;
+    // its size moves by a byte or two where one of its numbers gains a digit, so the bound
+    // leaves room for that, far below anything that reads more than the file's end.
     const std::uint64_t erster = gelesen();
     const std::uint64_t vorher = gelesen();
     const Pdfherkunft herkunft = liesherkunft(pfad);
     const std::uint64_t danach = gelesen();
     EXPECT_EQ(herkunft.art, Art::vermerkt);
     EXPECT_EQ(herkunft.erechnung, "a.xml");
-    EXPECT_LE(danach - vorher - (vorher - erster), kHerkunftsende + 5);
+    EXPECT_LE(danach - vorher - (vorher - erster), kHerkunftsende + 5 + 64);
 
     // The same far from the end: zeros there, no mark.
     {
