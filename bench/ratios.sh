@@ -50,26 +50,7 @@ median() {
     sort -n | awk '{ w[NR] = $1 } END { print (NR % 2) ? w[(NR + 1) / 2] : int((w[NR / 2] + w[NR / 2 + 1]) / 2) }'
 }
 
-# An invoice of n lines, each name wrapping into a second row (bench/run.sh's).
-rechnung() {
-    awk -v n="$1" 'BEGIN {
-        print "<Invoice>\n<cbc:ID>BENCH-" n "</cbc:ID>\n<cbc:IssueDate>2025-01-31</cbc:IssueDate>"
-        print "<cac:AccountingSupplierParty>\n<cac:Party>\n<cac:PartyLegalEntity>"
-        print "<cbc:RegistrationName>Lieferant GmbH</cbc:RegistrationName>\n</cac:PartyLegalEntity>"
-        print "</cac:Party>\n</cac:AccountingSupplierParty>\n<cac:LegalMonetaryTotal>"
-        print "<cbc:PayableAmount currencyID=\"EUR\">1.00</cbc:PayableAmount>\n</cac:LegalMonetaryTotal>"
-        for (i = 1; i <= n; i++) {
-            print "<cac:InvoiceLine>\n<cbc:ID>" i "</cbc:ID>"
-            print "<cbc:InvoicedQuantity unitCode=\"C62\">2</cbc:InvoicedQuantity>"
-            print "<cbc:LineExtensionAmount currencyID=\"EUR\">19.90</cbc:LineExtensionAmount>"
-            print "<cac:Item>\n<cbc:Name>Artikel mit einem Namen, der zwei Zeilen braucht, Nr. " i "</cbc:Name>"
-            print "<cac:ClassifiedTaxCategory>\n<cbc:Percent>19</cbc:Percent>\n</cac:ClassifiedTaxCategory>"
-            print "</cac:Item>\n<cac:Price>\n<cbc:PriceAmount currencyID=\"EUR\">9.95</cbc:PriceAmount>"
-            print "</cac:Price>\n</cac:InvoiceLine>"
-        }
-        print "</Invoice>"
-    }'
-}
+. "$quelle/bench/rechnung.sh"
 
 # fall ID NAME INPUT [OPTION...]: the program's and the floor's instructions and their ratio,
 # as one row of the table. With wieder=1 every run renders over the PDF the run before wrote,
