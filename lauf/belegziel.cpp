@@ -19,18 +19,13 @@ bool regulaer(const Text& pfad) {
     return ::stat(pfad.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-}  // namespace
-
-bool ersetzbar(const Text& pfad, const Text& erechnung) {
-    if (!regulaer(pfad)) {
-        return true;
-    }
-    const Pdfherkunft herkunft = liesherkunft(pfad);
+// ersetzbar for the regular file at pfad, whose end liesherkunft has read: the mark decides. A
+// PDF without it may be one of ours written before the mark, which recorded the name only in
+// its document information, and that takes qpdf to read.
+bool ersetzbar(const Pdfherkunft& herkunft, const Text& pfad, const Text& erechnung) {
     if (herkunft.art != Pdfherkunft::Art::unvermerkt) {
         return herkunft.art == Pdfherkunft::Art::vermerkt && herkunft.erechnung == erechnung;
     }
-    // A PDF without the mark at its end: one of ours written before the mark recorded the name
-    // only in its document information, which takes qpdf to read.
     try {
         const std::optional<std::string> name = pdfherkunft(pfad);
         return name && *name == erechnung;
@@ -39,16 +34,29 @@ bool ersetzbar(const Text& pfad, const Text& erechnung) {
     }
 }
 
+}  // namespace
+
+bool ersetzbar(const Text& pfad, const Text& erechnung) {
+    return !regulaer(pfad) || ersetzbar(liesherkunft(pfad), pfad, erechnung);
+}
+
 Zielpruefung::Zielpruefung(Text erechnung, bool pruefen)
     : erechnung_(std::move(erechnung)), pruefen_(pruefen) {}
 
 void Zielpruefung::vorab(const Text& pfad) {
-    if (!pruefen_ || vorab_.valid() || !regulaer(pfad) ||
-        liesherkunft(pfad).art != Pdfherkunft::Art::unvermerkt) {
+    if (!pruefen_ || vorab_.valid() || vorabfrei_ || !regulaer(pfad)) {
         return;
     }
     vorabpfad_ = pfad;
-    vorab_ = nebenher([pfad, erechnung = erechnung_] { return ersetzbar(pfad, erechnung); });
+    // The mark at the end answers at once; only a PDF without it is read beside the letter.
+    Pdfherkunft herkunft = liesherkunft(pfad);
+    if (herkunft.art != Pdfherkunft::Art::unvermerkt) {
+        vorabfrei_ = ersetzbar(herkunft, pfad, erechnung_);
+        return;
+    }
+    vorab_ = nebenher([herkunft = std::move(herkunft), pfad, erechnung = erechnung_] {
+        return ersetzbar(herkunft, pfad, erechnung);
+    });
 }
 
 bool Zielpruefung::frei(const Text& pfad) {

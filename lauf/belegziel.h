@@ -26,7 +26,8 @@ class Zielpruefung {
     // pruefen false: the sink writes no file, and every path counts as free.
     Zielpruefung(Text erechnung, bool pruefen);
 
-    // Starts the check of pfad on a thread of its own, where a PDF without the mark lies there.
+    // Checks pfad where a regular file lies there: at once by its mark, on a thread of its own
+    // for a file without one.
     void vorab(const Text& pfad);
     // ersetzbar(pfad, erechnung); for vorab's path, the result of its check.
     bool frei(const Text& pfad);
